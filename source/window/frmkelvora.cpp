@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "frmkelvora.h"
+
+#include "clock.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+
+namespace
+{
+constexpr int twipsPerPixel = 15;
+constexpr int startTimerMs = 10;
+constexpr int msPerSecond = 1000;
+
+constexpr QColor blue{0, 0, 255};
+constexpr QColor red{255, 0, 0};
+constexpr QColor black{0, 0, 0};
+constexpr QColor white{255, 255, 255};
+
+struct LabelDesign {
+    const char16_t *text;
+    int left, top, width, height; // twips
+    Qt::Alignment alignment;
+};
+
+constexpr Qt::Alignment centred = Qt::AlignCenter;
+constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+
+constexpr std::array<LabelDesign, 5> tickDesign{{
+    {u"Days", 100, 45, 405, 255, centred},
+    {u"Hours", 120, 405, 450, 255, centred},
+    {u"Min", 600, 405, 300, 255, centred},
+    {u"Sec", 960, 405, 285, 255, centred},
+    {u"Days Remaining:", 0, 1080, 1245, 255, left},
+}};
+
+constexpr std::array<LabelDesign, 5> diplayDesign{{
+    {u"", 600, 0, 405, 255, centred},
+    {u"", 120, 645, 405, 255, centred},
+    {u"", 510, 645, 405, 255, centred},
+    {u"0", 885, 645, 405, 255, centred},
+    {u"0", 1320, 1080, 885, 255, centred},
+}};
+
+// the separators run from the left edge to 2280 twips, one pixel high
+constexpr std::array<int, 2> lineTops{360, 960};
+constexpr int lineRight = 2280;
+
+constexpr int clientWidth = 2310;
+constexpr int clientHeight = 1335;
+
+constexpr int pixels(int twips)
+{
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+}
+
+QRect pixelRect(const LabelDesign &design)
+{
+    return QRect(pixels(design.left), pixels(design.top), pixels(design.width), pixels(design.height));
+}
+
+QFont labelFont()
+{
+    // "MS Sans Serif" 8.25 pt where it exists, otherwise a narrow sans-serif face of that size, since
+    // the wider common faces cut "Days Remaining:" and "Hours" at the labels' fixed widths
+    QFont font(QStringList{u"MS Sans Serif"_qs, u"Liberation Sans Narrow"_qs}, -1, QFont::Normal);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+// The desktop has no separate menu-text and window-text colours here: both are the palette's
+// window-text colour, black in the usual schemes.
+QColor systemTextColour(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+void paint(QWidget *widget, const QColor &background, const QColor &foreground)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, foreground);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel *createLabel(QWidget *parent, const LabelDesign &design, const QString &objectName, const QColor &background,
+                    const QColor &foreground)
+{
+    auto *label = new QLabel(QString::fromUtf16(design.text), parent);
+    label->setObjectName(objectName);
+    label->setGeometry(pixelRect(design));
+    label->setAlignment(design.alignment);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setFont(labelFont());
+    paint(label, background, foreground);
+    return label;
+}
+} // namespace
+
+frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
+    , m_clock(clock)
+{
+    setObjectName(u"frmKelVora"_qs);
+    setWindowTitle(programTitle.toString());
+    paint(this, systemTextColour(this), systemTextColour(this));
+    resize(pixels(clientWidth), pixels(clientHeight));
+    createLabels();
+    createLines();
+    createTimers();
+}
+
+void frmKelVora::createLabels()
+{
+    const QColor tickBackground = systemTextColour(this);
+    for (std::size_t i = 0; i < lblTick.size(); ++i) {
+        lblTick[i] = createLabel(this, tickDesign[i], u"lblTick_"_qs + QString::number(i), tickBackground, blue);
+    }
+    for (std::size_t i = 0; i < lblDiplay.size(); ++i) {
+        lblDiplay[i] = createLabel(this, diplayDesign[i], u"lblDiplay_"_qs + QString::number(i), black, red);
+    }
+}
+
+void frmKelVora::createLines()
+{
+    for (std::size_t i = 0; i < Line1.size(); ++i) {
+        auto *line = new QFrame(this);
+        line->setObjectName(u"Line1_"_qs + QString::number(i));
+        line->setGeometry(0, pixels(lineTops[i]), pixels(lineRight), 1);
+        paint(line, white, white);
+        Line1[i] = line;
+    }
+}
+
+void frmKelVora::createTimers()
+{
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(u"Timer1"_qs);
+    Timer1->setInterval(startTimerMs);
+    connect(Timer1, &QTimer::timeout, this, &frmKelVora::Timer1_Timer);
+    Timer1->start();
+
+    // a coarse timer may fire up to 5 % early, which would cut the 15 seconds short
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(u"Timer2"_qs);
+    Timer2->setInterval(autoMinimiseMs);
+    Timer2->setTimerType(Qt::PreciseTimer);
+    connect(Timer2, &QTimer::timeout, this, &frmKelVora::Timer2_Timer);
+
+    m_secondBoundary = new QTimer(this);
+    m_secondBoundary->setSingleShot(true);
+    m_secondBoundary->setTimerType(Qt::PreciseTimer);
+    connect(m_secondBoundary, &QTimer::timeout, this, &frmKelVora::runTickerPass);
+}
+
+void frmKelVora::Timer1_Timer()
+{
+    Timer1->stop();
+    StartTicker();
+}
+
+void frmKelVora::Timer2_Timer()
+{
+    setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+    Timer2->stop();
+}
+
+void frmKelVora::StartTicker()
+{
+    m_tickerRunning = true;
+    runTickerPass();
+}
+
+void frmKelVora::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // a restore must arm the auto-minimise at once, not at the next second
+    if (event->type() == QEvent::WindowStateChange && m_tickerRunning) {
+        runTickerPass();
+    }
+}
+
+void frmKelVora::runTickerPass()
+{
+    const QTime now = m_clock.now().time();
+    const RunningTime::Step step = m_runningTime.observeSecond(now.second());
+    if (step.secondChanged) {
+        showCounters();
+        if (isMinimized()) {
+            setWindowTitle(runningTimeCaption(m_runningTime.counters()));
+        }
+    }
+    // start() would restart a running countdown, and then a restored window would never minimise
+    if (isNormalState() && !Timer2->isActive()) {
+        Timer2->start();
+    }
+    scheduleNextPass(now);
+}
+
+void frmKelVora::showCounters()
+{
+    const Counters &counters = m_runningTime.counters();
+    lblDiplay[3]->setText(counters.TickSec.text());
+    lblDiplay[2]->setText(counters.TickMin.text());
+    lblDiplay[1]->setText(counters.TickHour.text());
+    lblDiplay[0]->setText(counters.TickDay.text());
+}
+
+void frmKelVora::scheduleNextPass(const QTime &now)
+{
+    // recomputed from the clock on every wake, so a clock set back or forward is followed within a second
+    m_secondBoundary->start(msPerSecond - now.msec());
+}
+
+bool frmKelVora::isNormalState() const
+{
+    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}

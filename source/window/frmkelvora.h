@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "runningtime.h"
+
+#include <QWidget>
+
+#include <array>
+
+class Clock;
+class QFrame;
+class QLabel;
+class QTimer;
+class QTime;
+
+/// The one window: it shows the running time and carries it in its title while
+/// minimised, and puts itself back into the minimised state after a restore.
+class frmKelVora : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// The program's title: the window's caption at start and the prompt's title.
+    static constexpr QStringView programTitle = u"KelVora";
+    /// How long a restored window stays up before it minimises itself again.
+    static constexpr int autoMinimiseMs = 15000;
+
+    explicit frmKelVora(const Clock &clock, QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createLabels();
+    void createLines();
+    void createTimers();
+
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void StartTicker();
+    void runTickerPass();
+    void showCounters();
+    void scheduleNextPass(const QTime &now);
+    bool isNormalState() const;
+
+    std::array<QLabel *, 5> lblTick{};
+    std::array<QLabel *, 5> lblDiplay{};
+    std::array<QFrame *, 2> Line1{};
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    // wakes the ticker at the next boundary of the clock's second
+    QTimer *m_secondBoundary = nullptr;
+
+    const Clock &m_clock;
+    RunningTime m_runningTime;
+    bool m_tickerRunning = false;
+};

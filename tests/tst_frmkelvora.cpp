@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "fakeclock.h"
+#include "frmkelvora.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+const QColor black(0, 0, 0);
+const QColor blue(0, 0, 255);
+const QColor red(255, 0, 0);
+const QColor white(255, 255, 255);
+
+constexpr Qt::Alignment centred = Qt::AlignCenter;
+constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+
+// A time whose second is 17, half a second before the next one.
+const QDateTime secondSeventeen(QDate(2026, 12, 16), QTime(10, 20, 17, 500));
+
+// Lets the start timer fire, so that the ticker has made its first pass.
+void startTicker(const frmKelVora &window)
+{
+    auto *timer1 = window.findChild<QTimer *>(u"Timer1"_qs);
+    QTRY_VERIFY(!timer1->isActive());
+}
+} // namespace
+
+class TestFrmKelVora : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void window();
+    void labels_data();
+    void labels();
+    void lines_data();
+    void lines();
+    void resizingMovesNothing();
+    void minimisedCarriesRunningTime();
+    void normalKeepsDesignCaption();
+    void restoreArmsAutoMinimiseOnce();
+    void autoMinimise();
+};
+
+void TestFrmKelVora::window()
+{
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+
+    QCOMPARE(window.objectName(), u"frmKelVora"_qs);
+    QCOMPARE(window.windowTitle(), u"KelVora"_qs);
+    QCOMPARE(window.size(), QSize(154, 89));
+    QCOMPARE(window.palette().color(QPalette::Window), black);
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+    auto *timer1 = window.findChild<QTimer *>(u"Timer1"_qs);
+    QVERIFY(timer1->isActive());
+    QCOMPARE(timer1->interval(), 10);
+    auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
+    QVERIFY(!timer2->isActive());
+    QCOMPARE(timer2->interval(), 15000);
+    QCOMPARE(timer2->timerType(), Qt::PreciseTimer);
+}
+
+void TestFrmKelVora::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("foreground");
+    QTest::addColumn<Qt::Alignment>("alignment");
+
+    // places in pixels: the design's twips divided by 15
+    QTest::newRow("lblTick(0)") << "lblTick_0" << "Days" << QRect(7, 3, 27, 17) << black << blue << centred;
+    QTest::newRow("lblTick(1)") << "lblTick_1" << "Hours" << QRect(8, 27, 30, 17) << black << blue << centred;
+    QTest::newRow("lblTick(2)") << "lblTick_2" << "Min" << QRect(40, 27, 20, 17) << black << blue << centred;
+    QTest::newRow("lblTick(3)") << "lblTick_3" << "Sec" << QRect(64, 27, 19, 17) << black << blue << centred;
+    QTest::newRow("lblTick(4)") << "lblTick_4" << "Days Remaining:" << QRect(0, 72, 83, 17) << black << blue
+                                << left;
+    QTest::newRow("lblDiplay(0)") << "lblDiplay_0" << "" << QRect(40, 0, 27, 17) << black << red << centred;
+    QTest::newRow("lblDiplay(1)") << "lblDiplay_1" << "" << QRect(8, 43, 27, 17) << black << red << centred;
+    QTest::newRow("lblDiplay(2)") << "lblDiplay_2" << "" << QRect(34, 43, 27, 17) << black << red << centred;
+    QTest::newRow("lblDiplay(3)") << "lblDiplay_3" << "0" << QRect(59, 43, 27, 17) << black << red << centred;
+    QTest::newRow("lblDiplay(4)") << "lblDiplay_4" << "0" << QRect(88, 72, 59, 17) << black << red << centred;
+}
+
+void TestFrmKelVora::labels()
+{
+    QFETCH(QString, name);
+
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    auto *label = window.findChild<QLabel *>(name);
+    QVERIFY(label);
+
+    QTEST(label->text(), "text");
+    QTEST(label->geometry(), "place");
+    QTEST(label->palette().color(QPalette::Window), "background");
+    QTEST(label->palette().color(QPalette::WindowText), "foreground");
+    QTEST(label->alignment(), "alignment");
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->frameShape(), QFrame::Box);
+    QCOMPARE(label->lineWidth(), 1);
+    QCOMPARE(label->font().pointSizeF(), 8.25);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    // the text must fit its fixed place, border included
+    const QRect textSpace = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(textSpace, int(label->alignment()), label->text());
+    QVERIFY2(textSpace.contains(needed), qPrintable(name));
+}
+
+void TestFrmKelVora::lines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+
+    QTest::newRow("Line1(0)") << "Line1_0" << QRect(0, 24, 152, 1);
+    QTest::newRow("Line1(1)") << "Line1_1" << QRect(0, 64, 152, 1);
+}
+
+void TestFrmKelVora::lines()
+{
+    QFETCH(QString, name);
+
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    auto *line = window.findChild<QFrame *>(name);
+    QVERIFY(line);
+    QTEST(line->geometry(), "place");
+    QCOMPARE(line->palette().color(QPalette::Window), white);
+    QVERIFY(line->autoFillBackground());
+}
+
+void TestFrmKelVora::resizingMovesNothing()
+{
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    const QList<QWidget *> controls = window.findChildren<QWidget *>();
+    QList<QRect> before;
+    for (const QWidget *control : controls) {
+        before << control->geometry();
+    }
+
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QCOMPARE(controls[i]->geometry(), before[i]);
+    }
+}
+
+void TestFrmKelVora::minimisedCarriesRunningTime()
+{
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    window.showMinimized();
+    startTicker(window);
+
+    QCOMPARE(window.windowTitle(), u"ZUD Evid D: H: M: S:17"_qs);
+    QCOMPARE(window.findChild<QLabel *>(u"lblDiplay_3"_qs)->text(), u"17"_qs);
+    QCOMPARE(window.findChild<QLabel *>(u"lblDiplay_2"_qs)->text(), QString());
+    QVERIFY(!window.findChild<QTimer *>(u"Timer2"_qs)->isActive());
+}
+
+void TestFrmKelVora::normalKeepsDesignCaption()
+{
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    window.show();
+    startTicker(window);
+
+    QCOMPARE(window.findChild<QLabel *>(u"lblDiplay_3"_qs)->text(), u"17"_qs);
+    QCOMPARE(window.windowTitle(), u"KelVora"_qs);
+}
+
+void TestFrmKelVora::restoreArmsAutoMinimiseOnce()
+{
+    frmKelVora window(systemClock());
+    window.showMinimized();
+    startTicker(window);
+    auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
+    QVERIFY(!timer2->isActive());
+
+    window.showNormal();
+    QVERIFY2(timer2->isActive(), "a restore arms the auto-minimise without waiting for the next second");
+    QVERIFY(timer2->remainingTime() > 14900);
+
+    // at least one pass on a changed second runs meanwhile; it must leave the countdown alone
+    const QString secondBefore = window.findChild<QLabel *>(u"lblDiplay_3"_qs)->text();
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel *>(u"lblDiplay_3"_qs)->text() != secondBefore, 1500);
+    QTest::qWait(50);
+    QVERIFY(timer2->isActive());
+    QVERIFY2(timer2->remainingTime() < 14900, qPrintable(QString::number(timer2->remainingTime())));
+}
+
+void TestFrmKelVora::autoMinimise()
+{
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
+    // the handler is what is under test here, not the 15 seconds
+    timer2->setInterval(50);
+    window.show();
+    startTicker(window);
+
+    QTRY_VERIFY(window.isMinimized());
+    QVERIFY(!timer2->isActive());
+}
+
+QTEST_MAIN(TestFrmKelVora)
+#include "tst_frmkelvora.moc"
