@@ -21,7 +21,7 @@ bool prepareWindowSystem()
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fputs("kelvora: no X11 display (DISPLAY is not set); start it from a desktop session, "
                    "or under xvfb-run\n",
-                   stderr);
+            stderr);
         return false;
     }
     // Qt cannot learn on Wayland that a window is minimised, so it goes through XWayland there

@@ -9,10 +9,7 @@
 class FakeClock final : public Clock
 {
 public:
-    explicit FakeClock(const QDateTime &now = {})
-        : m_now(now)
-    {
-    }
+    explicit FakeClock(const QDateTime &now = {}) : m_now(now) { }
     QDateTime now() const override { return m_now; }
     void set(const QDateTime &now) { m_now = now; }
 

@@ -82,17 +82,26 @@ void TestFrmKelVora::labels_data()
     QTest::addColumn<Qt::Alignment>("alignment");
 
     // places in pixels: the design's twips divided by 15
-    QTest::newRow("lblTick(0)") << "lblTick_0" << "Days" << QRect(7, 3, 27, 17) << black << blue << centred;
-    QTest::newRow("lblTick(1)") << "lblTick_1" << "Hours" << QRect(8, 27, 30, 17) << black << blue << centred;
-    QTest::newRow("lblTick(2)") << "lblTick_2" << "Min" << QRect(40, 27, 20, 17) << black << blue << centred;
-    QTest::newRow("lblTick(3)") << "lblTick_3" << "Sec" << QRect(64, 27, 19, 17) << black << blue << centred;
-    QTest::newRow("lblTick(4)") << "lblTick_4" << "Days Remaining:" << QRect(0, 72, 83, 17) << black << blue
-                                << left;
-    QTest::newRow("lblDiplay(0)") << "lblDiplay_0" << "" << QRect(40, 0, 27, 17) << black << red << centred;
-    QTest::newRow("lblDiplay(1)") << "lblDiplay_1" << "" << QRect(8, 43, 27, 17) << black << red << centred;
-    QTest::newRow("lblDiplay(2)") << "lblDiplay_2" << "" << QRect(34, 43, 27, 17) << black << red << centred;
-    QTest::newRow("lblDiplay(3)") << "lblDiplay_3" << "0" << QRect(59, 43, 27, 17) << black << red << centred;
-    QTest::newRow("lblDiplay(4)") << "lblDiplay_4" << "0" << QRect(88, 72, 59, 17) << black << red << centred;
+    QTest::newRow("lblTick(0)") << "lblTick_0"
+                                << "Days" << QRect(7, 3, 27, 17) << black << blue << centred;
+    QTest::newRow("lblTick(1)") << "lblTick_1"
+                                << "Hours" << QRect(8, 27, 30, 17) << black << blue << centred;
+    QTest::newRow("lblTick(2)") << "lblTick_2"
+                                << "Min" << QRect(40, 27, 20, 17) << black << blue << centred;
+    QTest::newRow("lblTick(3)") << "lblTick_3"
+                                << "Sec" << QRect(64, 27, 19, 17) << black << blue << centred;
+    QTest::newRow("lblTick(4)") << "lblTick_4"
+                                << "Days Remaining:" << QRect(0, 72, 83, 17) << black << blue << left;
+    QTest::newRow("lblDiplay(0)") << "lblDiplay_0"
+                                  << "" << QRect(40, 0, 27, 17) << black << red << centred;
+    QTest::newRow("lblDiplay(1)") << "lblDiplay_1"
+                                  << "" << QRect(8, 43, 27, 17) << black << red << centred;
+    QTest::newRow("lblDiplay(2)") << "lblDiplay_2"
+                                  << "" << QRect(34, 43, 27, 17) << black << red << centred;
+    QTest::newRow("lblDiplay(3)") << "lblDiplay_3"
+                                  << "0" << QRect(59, 43, 27, 17) << black << red << centred;
+    QTest::newRow("lblDiplay(4)") << "lblDiplay_4"
+                                  << "0" << QRect(88, 72, 59, 17) << black << red << centred;
 }
 
 void TestFrmKelVora::labels()

@@ -55,40 +55,91 @@ void TestRunningTime::counting_data()
     QTest::addColumn<QString>("secs");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("start in second 0 sees no change") << 0LL << QList<int>{0, 0} << "" << "" << "" << ""
-                                                    << "ZUD Evid D: H: M: S:";
-    QTest::newRow("second 1 after a start in second 0") << 0LL << QList<int>{0, 1} << "" << "" << "" << "1"
+    QTest::newRow("start in second 0 sees no change") << 0LL << QList<int> {0, 0} << ""
+                                                      << ""
+                                                      << ""
+                                                      << ""
+                                                      << "ZUD Evid D: H: M: S:";
+    QTest::newRow("second 1 after a start in second 0") << 0LL << QList<int> {0, 1} << ""
+                                                        << ""
+                                                        << ""
+                                                        << "1"
                                                         << "ZUD Evid D: H: M: S:1";
-    QTest::newRow("start in second 59 counts a minute at once") << 0LL << QList<int>{59} << "" << "" << "1" << "59"
+    QTest::newRow("start in second 59 counts a minute at once") << 0LL << QList<int> {59} << ""
+                                                                << ""
+                                                                << "1"
+                                                                << "59"
                                                                 << "ZUD Evid D: H: M:1 S:59";
-    QTest::newRow("seconds before the first minute") << 0LL << QList<int>{17} << "" << "" << "" << "17"
+    QTest::newRow("seconds before the first minute") << 0LL << QList<int> {17} << ""
+                                                     << ""
+                                                     << ""
+                                                     << "17"
                                                      << "ZUD Evid D: H: M: S:17";
-    QTest::newRow("first counted minute") << 0LL << QList<int>{57, 58, 59} << "" << "" << "1" << "59"
+    QTest::newRow("first counted minute") << 0LL << QList<int> {57, 58, 59} << ""
+                                          << ""
+                                          << "1"
+                                          << "59"
                                           << "ZUD Evid D: H: M:1 S:59";
-    QTest::newRow("the second after the first minute") << 0LL << QList<int>{58, 59, 0} << "" << "" << "1" << "0"
+    QTest::newRow("the second after the first minute") << 0LL << QList<int> {58, 59, 0} << ""
+                                                       << ""
+                                                       << "1"
+                                                       << "0"
                                                        << "ZUD Evid D: H: M:1 S:0";
-    QTest::newRow("59 minutes") << 59LL << QList<int>{5} << "" << "" << "59" << "5" << "ZUD Evid D: H: M:59 S:5";
-    QTest::newRow("the 60th minute rolls into the first hour") << 60LL << QList<int>{} << "" << "1" << "0" << "59"
+    QTest::newRow("59 minutes") << 59LL << QList<int> {5} << ""
+                                << ""
+                                << "59"
+                                << "5"
+                                << "ZUD Evid D: H: M:59 S:5";
+    QTest::newRow("the 60th minute rolls into the first hour") << 60LL << QList<int> {} << ""
+                                                               << "1"
+                                                               << "0"
+                                                               << "59"
                                                                << "ZUD Evid D: H:1 M:0 S:59";
-    QTest::newRow("hour 23 shows for a whole counted hour")
-        << (minutesPerDay - 1) << QList<int>{} << "" << "23" << "59" << "59" << "ZUD Evid D: H:23 M:59 S:59";
-    QTest::newRow("hour 23 rolls into the first day") << minutesPerDay << QList<int>{} << "1" << "0" << "0" << "59"
+    QTest::newRow("hour 23 shows for a whole counted hour") << (minutesPerDay - 1) << QList<int> {} << ""
+                                                            << "23"
+                                                            << "59"
+                                                            << "59"
+                                                            << "ZUD Evid D: H:23 M:59 S:59";
+    QTest::newRow("hour 23 rolls into the first day") << minutesPerDay << QList<int> {} << "1"
+                                                      << "0"
+                                                      << "0"
+                                                      << "59"
                                                       << "ZUD Evid D:1 H:0 M:0 S:59";
-    QTest::newRow("second day, first minute") << minutesPerDay + 1 << QList<int>{7} << "1" << "0" << "1" << "7"
+    QTest::newRow("second day, first minute") << minutesPerDay + 1 << QList<int> {7} << "1"
+                                              << "0"
+                                              << "1"
+                                              << "7"
                                               << "ZUD Evid D:1 H:0 M:1 S:7";
-    QTest::newRow("clock set back before 59 counts 59 again")
-        << 0LL << QList<int>{30, 59, 10, 59} << "" << "" << "2" << "59" << "ZUD Evid D: H: M:2 S:59";
-    QTest::newRow("clock set forward onto 59 counts a minute") << 0LL << QList<int>{10, 59} << "" << "" << "1"
-                                                               << "59" << "ZUD Evid D: H: M:1 S:59";
-    QTest::newRow("clock set back to second 0 is a change") << 0LL << QList<int>{30, 0} << "" << "" << "" << "0"
+    QTest::newRow("clock set back before 59 counts 59 again") << 0LL << QList<int> {30, 59, 10, 59} << ""
+                                                              << ""
+                                                              << "2"
+                                                              << "59"
+                                                              << "ZUD Evid D: H: M:2 S:59";
+    QTest::newRow("clock set forward onto 59 counts a minute") << 0LL << QList<int> {10, 59} << ""
+                                                               << ""
+                                                               << "1"
+                                                               << "59"
+                                                               << "ZUD Evid D: H: M:1 S:59";
+    QTest::newRow("clock set back to second 0 is a change") << 0LL << QList<int> {30, 0} << ""
+                                                            << ""
+                                                            << ""
+                                                            << "0"
                                                             << "ZUD Evid D: H: M: S:0";
-    QTest::newRow("one 59 straight to another counts nothing") << 0LL << QList<int>{58, 59, 59, 59} << "" << ""
-                                                               << "1" << "59" << "ZUD Evid D: H: M:1 S:59";
-    QTest::newRow("a 59 never seen counts no minute") << 0LL << QList<int>{57, 58, 0, 1} << "" << "" << "" << "1"
+    QTest::newRow("one 59 straight to another counts nothing") << 0LL << QList<int> {58, 59, 59, 59} << ""
+                                                               << ""
+                                                               << "1"
+                                                               << "59"
+                                                               << "ZUD Evid D: H: M:1 S:59";
+    QTest::newRow("a 59 never seen counts no minute") << 0LL << QList<int> {57, 58, 0, 1} << ""
+                                                      << ""
+                                                      << ""
+                                                      << "1"
                                                       << "ZUD Evid D: H: M: S:1";
-    QTest::newRow("400 days, 5 hours and 7 minutes")
-        << (400 * minutesPerDay + 5 * 60 + 7) << QList<int>{12} << "400" << "5" << "7" << "12"
-        << "ZUD Evid D:400 H:5 M:7 S:12";
+    QTest::newRow("400 days, 5 hours and 7 minutes") << (400 * minutesPerDay + 5 * 60 + 7) << QList<int> {12} << "400"
+                                                     << "5"
+                                                     << "7"
+                                                     << "12"
+                                                     << "ZUD Evid D:400 H:5 M:7 S:12";
 }
 
 void TestRunningTime::counting()
@@ -143,11 +194,11 @@ void TestRunningTime::changeTest_data()
     QTest::addColumn<bool>("changed");
     QTest::addColumn<bool>("minuteCounted");
 
-    QTest::newRow("second 0 at start") << QList<int>{0} << false << false;
-    QTest::newRow("same second again") << QList<int>{12, 12} << false << false;
-    QTest::newRow("next second") << QList<int>{12, 13} << true << false;
-    QTest::newRow("second 59") << QList<int>{58, 59} << true << true;
-    QTest::newRow("59 again") << QList<int>{58, 59, 59} << false << false;
+    QTest::newRow("second 0 at start") << QList<int> {0} << false << false;
+    QTest::newRow("same second again") << QList<int> {12, 12} << false << false;
+    QTest::newRow("next second") << QList<int> {12, 13} << true << false;
+    QTest::newRow("second 59") << QList<int> {58, 59} << true << true;
+    QTest::newRow("59 again") << QList<int> {58, 59, 59} << false << false;
 }
 
 void TestRunningTime::changeTest()

@@ -15,10 +15,7 @@ class CounterValue
 {
 public:
     CounterValue() = default;
-    explicit CounterValue(qint64 value)
-        : m_value(value)
-    {
-    }
+    explicit CounterValue(qint64 value) : m_value(value) { }
 
     bool isEmpty() const { return !m_value.has_value(); }
     /// The value, 0 while empty.

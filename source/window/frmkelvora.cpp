@@ -16,10 +16,10 @@ constexpr int twipsPerPixel = 15;
 constexpr int startTimerMs = 10;
 constexpr int msPerSecond = 1000;
 
-constexpr QColor blue{0, 0, 255};
-constexpr QColor red{255, 0, 0};
-constexpr QColor black{0, 0, 0};
-constexpr QColor white{255, 255, 255};
+constexpr QColor blue {0, 0, 255};
+constexpr QColor red {255, 0, 0};
+constexpr QColor black {0, 0, 0};
+constexpr QColor white {255, 255, 255};
 
 struct LabelDesign {
     const char16_t *text;
@@ -30,7 +30,7 @@ struct LabelDesign {
 constexpr Qt::Alignment centred = Qt::AlignCenter;
 constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 
-constexpr std::array<LabelDesign, 5> tickDesign{{
+constexpr std::array<LabelDesign, 5> tickDesign {{
     {u"Days", 100, 45, 405, 255, centred},
     {u"Hours", 120, 405, 450, 255, centred},
     {u"Min", 600, 405, 300, 255, centred},
@@ -38,7 +38,7 @@ constexpr std::array<LabelDesign, 5> tickDesign{{
     {u"Days Remaining:", 0, 1080, 1245, 255, left},
 }};
 
-constexpr std::array<LabelDesign, 5> diplayDesign{{
+constexpr std::array<LabelDesign, 5> diplayDesign {{
     {u"", 600, 0, 405, 255, centred},
     {u"", 120, 645, 405, 255, centred},
     {u"", 510, 645, 405, 255, centred},
@@ -47,7 +47,7 @@ constexpr std::array<LabelDesign, 5> diplayDesign{{
 }};
 
 // the separators run from the left edge to 2280 twips, one pixel high
-constexpr std::array<int, 2> lineTops{360, 960};
+constexpr std::array<int, 2> lineTops {360, 960};
 constexpr int lineRight = 2280;
 
 constexpr int clientWidth = 2310;
@@ -67,7 +67,7 @@ QFont labelFont()
 {
     // "MS Sans Serif" 8.25 pt where it exists, otherwise a narrow sans-serif face of that size, since
     // the wider common faces cut "Days Remaining:" and "Hours" at the labels' fixed widths
-    QFont font(QStringList{u"MS Sans Serif"_qs, u"Liberation Sans Narrow"_qs}, -1, QFont::Normal);
+    QFont font(QStringList {u"MS Sans Serif"_qs, u"Liberation Sans Narrow"_qs}, -1, QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     return font;
@@ -90,7 +90,7 @@ void paint(QWidget *widget, const QColor &background, const QColor &foreground)
 }
 
 QLabel *createLabel(QWidget *parent, const LabelDesign &design, const QString &objectName, const QColor &background,
-                    const QColor &foreground)
+    const QColor &foreground)
 {
     auto *label = new QLabel(QString::fromUtf16(design.text), parent);
     label->setObjectName(objectName);
@@ -106,8 +106,8 @@ QLabel *createLabel(QWidget *parent, const LabelDesign &design, const QString &o
 
 frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
     : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint)
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
     , m_clock(clock)
 {
     setObjectName(u"frmKelVora"_qs);

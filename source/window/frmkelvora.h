@@ -45,9 +45,9 @@ private:
     void scheduleNextPass(const QTime &now);
     bool isNormalState() const;
 
-    std::array<QLabel *, 5> lblTick{};
-    std::array<QLabel *, 5> lblDiplay{};
-    std::array<QFrame *, 2> Line1{};
+    std::array<QLabel *, 5> lblTick {};
+    std::array<QLabel *, 5> lblDiplay {};
+    std::array<QFrame *, 2> Line1 {};
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     // wakes the ticker at the next boundary of the clock's second
