@@ -109,6 +109,7 @@ frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
     , m_clock(clock)
+    , m_log(clock)
 {
     setObjectName(u"frmKelVora"_qs);
     setWindowTitle(programTitle.toString());
@@ -193,6 +194,9 @@ void frmKelVora::runTickerPass()
 {
     const QTime now = m_clock.now().time();
     const RunningTime::Step step = m_runningTime.observeSecond(now.second());
+    if (step.minuteCounted) {
+        m_log.write(step.atMinute);
+    }
     if (step.secondChanged) {
         showCounters();
         if (isMinimized()) {

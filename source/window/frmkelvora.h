@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runningtime.h"
+#include "runningtimelog.h"
 
 #include <QWidget>
 
@@ -55,5 +56,6 @@ private:
 
     const Clock &m_clock;
     RunningTime m_runningTime;
+    RunningTimeLog m_log;
     bool m_tickerRunning = false;
 };

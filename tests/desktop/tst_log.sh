@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KelVora developers
+# SPDX-License-Identifier: MIT
+#
+# The real program writes its log line at its first counted minute, into the folder it was
+# started from; when it cannot, it says so once and goes on counting.
+# Usage: tst_log.sh path/to/kelvora
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+kelvora=$1
+start_session
+
+earlier_line=$'#2026-12-15 17:02:59#," Days:3 Hours:4 Mins:5 Secs:59"\r\n'
+expected_line=$'#2026-12-16 09:26:59#," Days: Hours: Mins:1 Secs:59"\r\n'
+
+holds() {
+    cmp -s "$1" <(printf '%s' "$2")
+}
+
+mkdir "$session_dir/writable"
+cd "$session_dir/writable"
+printf '%s' "$earlier_line" >kelvora.log
+# two seconds before the clock's second 59
+start_with_clock_at "@2026-12-16 09:26:57" "$kelvora"
+pid=$!
+wait_until 5 has_window $pid || fail "no window for the program"
+holds kelvora.log "$earlier_line" || fail "the earlier line is gone before the first counted minute"
+ok "the earlier run's line stays until the first counted minute"
+wait_until 5 holds kelvora.log "$expected_line" || fail "kelvora.log holds $(od -c kelvora.log)"
+ok "kelvora.log holds $(wc -c <kelvora.log) bytes: ${expected_line%$'\r\n'}\\r\\n"
+kill $pid
+
+mkdir -p "$session_dir/blocked/kelvora.log"
+cd "$session_dir/blocked"
+start_with_clock_at "@2026-12-16 09:26:58" "$kelvora" 2>"$session_dir/blocked.err"
+pid=$!
+wait_until 5 has_window $pid || fail "no window for the program"
+window=$(window_of $pid)
+counted_a_minute() {
+    [[ "$(title "$1")" == *" M:1 S:"* ]]
+}
+wait_until 4 counted_a_minute "$window" || fail "title '$(title "$window")' after a failed log write"
+sleep 1.2
+kill $pid
+warnings=$(grep -c 'kelvora: cannot write the running-time log' "$session_dir/blocked.err" || true)
+[ "$warnings" = 1 ] || fail "$warnings warnings: $(cat "$session_dir/blocked.err")"
+ok "a failed write is said once and the count goes on: $(cat "$session_dir/blocked.err")"
