@@ -4,8 +4,11 @@
 #include "fakeclock.h"
 #include "frmkelvora.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +25,39 @@ constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 // A time whose second is 17, half a second before the next one.
 const QDateTime secondSeventeen(QDate(2026, 12, 16), QTime(10, 20, 17, 500));
 
+QLabel *label(const frmKelVora &window, const char *name)
+{
+    return window.findChild<QLabel *>(QString::fromLatin1(name));
+}
+
+// Answers the prompt that the next click opens, once it is up; `look` sees it first.
+void answerPrompt(const std::function<void(QInputDialog *)> &look, const std::function<void(QInputDialog *)> &answer)
+{
+    QTimer::singleShot(0, [look, answer] {
+        auto *prompt = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        QVERIFY(prompt);
+        look(prompt);
+        answer(prompt);
+    });
+}
+
+void confirmWith(const QString &text, frmKelVora &window)
+{
+    answerPrompt([](QInputDialog *) {},
+        [text](QInputDialog *prompt) {
+            prompt->setTextValue(text);
+            prompt->accept();
+        });
+    QTest::mouseClick(label(window, "lblTick_4"), Qt::LeftButton);
+}
+
+// Runs one ticker pass with the clock at the given time; a change of window state runs one.
+void passAt(frmKelVora &window, FakeClock &clock, const QDateTime &at)
+{
+    clock.set(at);
+    window.setWindowState(window.windowState() ^ Qt::WindowMinimized);
+}
+
 // Lets the start timer fire, so that the ticker has made its first pass.
 void startTicker(const frmKelVora &window)
 {
@@ -35,6 +71,7 @@ class TestFrmKelVora : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void window();
     void labels_data();
     void labels();
@@ -45,7 +82,23 @@ private Q_SLOTS:
     void normalKeepsDesignCaption();
     void restoreArmsAutoMinimiseOnce();
     void autoMinimise();
+    void promptSetsTargetDate();
+    void otherCaptionsOpenNothing_data();
+    void otherCaptionsOpenNothing();
+    void countedHourRefreshesDaysRemaining();
+    void promptHoldsAutoMinimise();
+    void countingGoesOnDuringPrompt();
+
+private:
+    // counted minutes write kelvora.log into the current directory
+    QTemporaryDir m_directory;
 };
+
+void TestFrmKelVora::initTestCase()
+{
+    QVERIFY(QDir::setCurrent(m_directory.path()));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
 
 void TestFrmKelVora::window()
 {
@@ -226,6 +279,131 @@ void TestFrmKelVora::autoMinimise()
 
     QTRY_VERIFY(window.isMinimized());
     QVERIFY(!timer2->isActive());
+}
+
+void TestFrmKelVora::promptSetsTargetDate()
+{
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    window.show();
+    auto lookAtPrompt = [](QInputDialog *prompt) {
+        QCOMPARE(prompt->windowTitle(), u"KelVora"_qs);
+        QCOMPARE(prompt->labelText(), u"Target Date?"_qs);
+        QCOMPARE(prompt->textValue(), QString());
+        QVERIFY(prompt->isModal());
+    };
+
+    answerPrompt(lookAtPrompt, [](QInputDialog *prompt) {
+        prompt->setTextValue(u"17/12/2026 23:59"_qs);
+        prompt->accept();
+    });
+    QTest::mouseClick(label(window, "lblTick_4"), Qt::LeftButton);
+    QCOMPARE(label(window, "lblDiplay_4")->text(), u"1"_qs);
+    QCOMPARE(label(window, "lblDiplay_4")->toolTip(), u"until Thursday, 17 December 2026"_qs);
+
+    answerPrompt(lookAtPrompt, [](QInputDialog *prompt) { prompt->reject(); });
+    QTest::mouseClick(label(window, "lblTick_4"), Qt::LeftButton);
+    QCOMPARE(label(window, "lblDiplay_4")->text(), QString());
+
+    confirmWith(u"31/02/2027"_qs, window);
+    QCOMPARE(label(window, "lblDiplay_4")->text(), u"?"_qs);
+    QVERIFY(label(window, "lblDiplay_4")->toolTip().contains(u"14/03/2027"));
+}
+
+void TestFrmKelVora::otherCaptionsOpenNothing_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Days") << "lblTick_0";
+    QTest::newRow("Hours") << "lblTick_1";
+    QTest::newRow("Min") << "lblTick_2";
+    QTest::newRow("Sec") << "lblTick_3";
+    QTest::newRow("a value label") << "lblDiplay_4";
+}
+
+void TestFrmKelVora::otherCaptionsOpenNothing()
+{
+    QFETCH(QString, caption);
+
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    window.show();
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *prompt = QApplication::activeModalWidget()) {
+            opened = true;
+            prompt->close();
+        }
+    });
+    QTest::mouseClick(window.findChild<QLabel *>(caption), Qt::LeftButton);
+    QTest::qWait(20);
+    QVERIFY(!opened);
+    QCOMPARE(label(window, "lblDiplay_4")->text(), u"0"_qs);
+}
+
+void TestFrmKelVora::countedHourRefreshesDaysRemaining()
+{
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    window.showMinimized();
+    startTicker(window);
+    confirmWith(u"17/12/2026"_qs, window);
+    QCOMPARE(label(window, "lblDiplay_4")->text(), u"1"_qs);
+
+    // the next day, 59 counted minutes leave the label alone and the 60th refreshes it
+    const QDateTime nextDay(QDate(2026, 12, 17), QTime(10, 0, 0, 500));
+    for (int minute = 0; minute < 59; ++minute) {
+        passAt(window, clock, nextDay.addSecs(minute * 60 + 58));
+        passAt(window, clock, nextDay.addSecs(minute * 60 + 59));
+    }
+    QCOMPARE(label(window, "lblDiplay_2")->text(), u"59"_qs);
+    QCOMPARE(label(window, "lblDiplay_4")->text(), u"1"_qs);
+
+    passAt(window, clock, nextDay.addSecs(59 * 60 + 58));
+    passAt(window, clock, nextDay.addSecs(59 * 60 + 59));
+    QCOMPARE(label(window, "lblDiplay_1")->text(), u"1"_qs);
+    QCOMPARE(label(window, "lblDiplay_4")->text(), u"0"_qs);
+}
+
+void TestFrmKelVora::promptHoldsAutoMinimise()
+{
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
+    window.show();
+    startTicker(window);
+    QVERIFY(timer2->isActive());
+
+    answerPrompt(
+        [timer2, &window](QInputDialog *) {
+            QVERIFY2(!timer2->isActive(), "the auto-minimise would hide the prompt");
+            // passes in the normal state go on while the prompt is open; none may arm it
+            window.setWindowState(Qt::WindowMaximized);
+            window.setWindowState(Qt::WindowNoState);
+            QVERIFY(!timer2->isActive());
+        },
+        [](QInputDialog *prompt) { prompt->reject(); });
+    QTest::mouseClick(label(window, "lblTick_4"), Qt::LeftButton);
+
+    QVERIFY2(timer2->isActive(), "closing the prompt starts the full time again");
+    QVERIFY(timer2->remainingTime() > 14900);
+    QVERIFY(!window.isMinimized());
+}
+
+void TestFrmKelVora::countingGoesOnDuringPrompt()
+{
+    frmKelVora window(systemClock());
+    window.show();
+    startTicker(window);
+    QString secondsSeen;
+    answerPrompt(
+        [&window, &secondsSeen](QInputDialog *) {
+            const QString before = label(window, "lblDiplay_3")->text();
+            QTRY_VERIFY_WITH_TIMEOUT(label(window, "lblDiplay_3")->text() != before, 1500);
+            secondsSeen = before + u" then "_qs + label(window, "lblDiplay_3")->text();
+        },
+        [](QInputDialog *prompt) { prompt->reject(); });
+    QTest::mouseClick(label(window, "lblTick_4"), Qt::LeftButton);
+    QVERIFY2(secondsSeen.contains(u" then "), "the ticker stood still while the prompt was open");
 }
 
 QTEST_MAIN(TestFrmKelVora)

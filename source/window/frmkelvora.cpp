@@ -4,10 +4,13 @@
 #include "frmkelvora.h"
 
 #include "clock.h"
+#include "targetdate.h"
 
 #include <QEvent>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace
@@ -15,6 +18,8 @@ namespace
 constexpr int twipsPerPixel = 15;
 constexpr int startTimerMs = 10;
 constexpr int msPerSecond = 1000;
+constexpr int daysRemainingIndex = 4;
+constexpr QStringView targetDatePrompt = u"Target Date?";
 
 constexpr QColor blue {0, 0, 255};
 constexpr QColor red {255, 0, 0};
@@ -125,6 +130,7 @@ void frmKelVora::createLabels()
     const QColor tickBackground = systemTextColour(this);
     for (std::size_t i = 0; i < lblTick.size(); ++i) {
         lblTick[i] = createLabel(this, tickDesign[i], u"lblTick_"_qs + QString::number(i), tickBackground, blue);
+        lblTick[i]->installEventFilter(this);
     }
     for (std::size_t i = 0; i < lblDiplay.size(); ++i) {
         lblDiplay[i] = createLabel(this, diplayDesign[i], u"lblDiplay_"_qs + QString::number(i), black, red);
@@ -169,6 +175,42 @@ void frmKelVora::Timer1_Timer()
     StartTicker();
 }
 
+bool frmKelVora::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const auto clicked = std::find(lblTick.cbegin(), lblTick.cend(), watched);
+        if (clicked != lblTick.cend()) {
+            lblTick_Click(int(clicked - lblTick.cbegin()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmKelVora::lblTick_Click(int Index)
+{
+    if (Index != daysRemainingIndex) {
+        return;
+    }
+    m_prompting = true;
+    Timer2->stop();
+    bool confirmed = false;
+    const QString typed = QInputDialog::getText(
+        this, programTitle.toString(), targetDatePrompt.toString(), QLineEdit::Normal, QString(), &confirmed);
+    m_prompting = false;
+    TargetDate = confirmed ? typed : QString();
+    UpdateReDays();
+    // the full time again from the prompt's close, so the result can be read
+    armAutoMinimise();
+}
+
+void frmKelVora::UpdateReDays()
+{
+    const DaysRemaining shown = daysRemaining(TargetDate, m_clock.now().date(), QLocale());
+    lblDiplay[daysRemainingIndex]->setText(shown.text);
+    lblDiplay[daysRemainingIndex]->setToolTip(shown.toolTip);
+}
+
 void frmKelVora::Timer2_Timer()
 {
     setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
@@ -196,6 +238,9 @@ void frmKelVora::runTickerPass()
     const RunningTime::Step step = m_runningTime.observeSecond(now.second());
     if (step.minuteCounted) {
         m_log.write(step.atMinute);
+        if (step.hourCounted) {
+            UpdateReDays();
+        }
     }
     if (step.secondChanged) {
         showCounters();
@@ -203,10 +248,7 @@ void frmKelVora::runTickerPass()
             setWindowTitle(runningTimeCaption(m_runningTime.counters()));
         }
     }
-    // start() would restart a running countdown, and then a restored window would never minimise
-    if (isNormalState() && !Timer2->isActive()) {
-        Timer2->start();
-    }
+    armAutoMinimise();
     scheduleNextPass(now);
 }
 
@@ -223,6 +265,14 @@ void frmKelVora::scheduleNextPass(const QTime &now)
 {
     // recomputed from the clock on every wake, so a clock set back or forward is followed within a second
     m_secondBoundary->start(msPerSecond - now.msec());
+}
+
+void frmKelVora::armAutoMinimise()
+{
+    // start() would restart a running countdown, and then a restored window would never minimise
+    if (isNormalState() && !m_prompting && !Timer2->isActive()) {
+        Timer2->start();
+    }
 }
 
 bool frmKelVora::isNormalState() const

@@ -32,6 +32,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createLabels();
@@ -40,10 +41,13 @@ private:
 
     void Timer1_Timer();
     void Timer2_Timer();
+    void lblTick_Click(int Index);
     void StartTicker();
+    void UpdateReDays();
     void runTickerPass();
     void showCounters();
     void scheduleNextPass(const QTime &now);
+    void armAutoMinimise();
     bool isNormalState() const;
 
     std::array<QLabel *, 5> lblTick {};
@@ -58,4 +62,7 @@ private:
     RunningTime m_runningTime;
     RunningTimeLog m_log;
     bool m_tickerRunning = false;
+    // the prompt must not be minimised out of the user's sight
+    bool m_prompting = false;
+    QString TargetDate;
 };

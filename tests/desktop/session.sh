@@ -49,13 +49,11 @@ start_session() {
     wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
     export DISPLAY=:$(cat "$session_dir/display")
 
-    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+    # openbox announces itself before it takes new windows; a window mapped in between is lost,
+    # so wait for its startup command, which it runs once it manages windows
+    openbox --sm-disable --startup "touch $session_dir/openbox-ready" >"$session_dir/openbox.log" 2>&1 &
     session_pids+=($!)
-    wait_until 10 window_manager_running || fail "openbox did not start: $(cat "$session_dir/openbox.log")"
-}
-
-window_manager_running() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+    wait_until 10 test -e "$session_dir/openbox-ready" || fail "openbox did not start: $(cat "$session_dir/openbox.log")"
 }
 
 # The managed window of a process, by its _NET_WM_PID; empty while there is none.
@@ -73,6 +71,10 @@ title() {
 
 has_state() {
     [ "$(wm_state "$1")" = "$2" ]
+}
+
+is_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 has_title() {
