@@ -4,10 +4,13 @@
 #include "frmkelvora.h"
 
 #include "clock.h"
+#include "secondboundary.h"
 #include "targetdate.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,7 +20,6 @@ namespace
 {
 constexpr int twipsPerPixel = 15;
 constexpr int startTimerMs = 10;
-constexpr int msPerSecond = 1000;
 constexpr int daysRemainingIndex = 4;
 constexpr QStringView targetDatePrompt = u"Target Date?";
 
@@ -66,6 +68,15 @@ constexpr int pixels(int twips)
 QRect pixelRect(const LabelDesign &design)
 {
     return QRect(pixels(design.left), pixels(design.top), pixels(design.width), pixels(design.height));
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const QFileInfo &image : QDir(u":/icons"_qs).entryInfoList(QDir::Files)) {
+        icon.addFile(image.filePath());
+    }
+    return icon;
 }
 
 QFont labelFont()
@@ -118,6 +129,7 @@ frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
 {
     setObjectName(u"frmKelVora"_qs);
     setWindowTitle(programTitle.toString());
+    setWindowIcon(programIcon());
     paint(this, systemTextColour(this), systemTextColour(this));
     resize(pixels(clientWidth), pixels(clientHeight));
     createLabels();
@@ -163,10 +175,8 @@ void frmKelVora::createTimers()
     Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, &frmKelVora::Timer2_Timer);
 
-    m_secondBoundary = new QTimer(this);
-    m_secondBoundary->setSingleShot(true);
-    m_secondBoundary->setTimerType(Qt::PreciseTimer);
-    connect(m_secondBoundary, &QTimer::timeout, this, &frmKelVora::runTickerPass);
+    m_secondBoundary = new SecondBoundary(this);
+    connect(m_secondBoundary, &SecondBoundary::reached, this, &frmKelVora::runTickerPass);
 }
 
 void frmKelVora::Timer1_Timer()
@@ -234,8 +244,7 @@ void frmKelVora::changeEvent(QEvent *event)
 
 void frmKelVora::runTickerPass()
 {
-    const QTime now = m_clock.now().time();
-    const RunningTime::Step step = m_runningTime.observeSecond(now.second());
+    const RunningTime::Step step = m_runningTime.observeSecond(m_clock.now().time().second());
     if (step.minuteCounted) {
         m_log.write(step.atMinute);
         if (step.hourCounted) {
@@ -243,13 +252,14 @@ void frmKelVora::runTickerPass()
         }
     }
     if (step.secondChanged) {
-        showCounters();
+        // the title first: while minimised it is all that shows, and the labels can wait a moment
         if (isMinimized()) {
             setWindowTitle(runningTimeCaption(m_runningTime.counters()));
         }
+        showCounters();
     }
     armAutoMinimise();
-    scheduleNextPass(now);
+    m_secondBoundary->armForNextSecond();
 }
 
 void frmKelVora::showCounters()
@@ -259,12 +269,6 @@ void frmKelVora::showCounters()
     lblDiplay[2]->setText(counters.TickMin.text());
     lblDiplay[1]->setText(counters.TickHour.text());
     lblDiplay[0]->setText(counters.TickDay.text());
-}
-
-void frmKelVora::scheduleNextPass(const QTime &now)
-{
-    // recomputed from the clock on every wake, so a clock set back or forward is followed within a second
-    m_secondBoundary->start(msPerSecond - now.msec());
 }
 
 void frmKelVora::armAutoMinimise()

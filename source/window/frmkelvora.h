@@ -11,10 +11,10 @@
 #include <array>
 
 class Clock;
+class SecondBoundary;
 class QFrame;
 class QLabel;
 class QTimer;
-class QTime;
 
 /// The one window: it shows the running time and carries it in its title while
 /// minimised, and puts itself back into the minimised state after a restore.
@@ -46,7 +46,6 @@ private:
     void UpdateReDays();
     void runTickerPass();
     void showCounters();
-    void scheduleNextPass(const QTime &now);
     void armAutoMinimise();
     bool isNormalState() const;
 
@@ -55,8 +54,8 @@ private:
     std::array<QFrame *, 2> Line1 {};
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
-    // wakes the ticker at the next boundary of the clock's second
-    QTimer *m_secondBoundary = nullptr;
+    // wakes the ticker when the clock's second changes
+    SecondBoundary *m_secondBoundary = nullptr;
 
     const Clock &m_clock;
     RunningTime m_runningTime;
