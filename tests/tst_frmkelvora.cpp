@@ -109,6 +109,8 @@ void TestFrmKelVora::window()
     QCOMPARE(window.windowTitle(), u"KelVora"_qs);
     QCOMPARE(window.size(), QSize(154, 89));
     QCOMPARE(window.palette().color(QPalette::Window), black);
+    const QList<QSize> iconSizes = window.windowIcon().availableSizes();
+    QVERIFY2(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)), "the icon lacks 16 or 32 px");
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags & Qt::WindowTitleHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);

@@ -46,6 +46,10 @@ IFS=', ' read -r flags functions decorations _ <<<"$motif"
 ((decorations & 8 && decorations & 16)) || fail "_MOTIF_WM_HINTS drops the title or the window menu: $motif"
 ok "_MOTIF_WM_HINTS $motif: title, menu and close, no minimise or maximise"
 
+icons=$(xprop -len 100000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[[ "$icons" == *"Icon (16 x 16)"* && "$icons" == *"Icon (32 x 32)"* ]] || fail "_NET_WM_ICON holds $icons"
+ok "the window shows its icon: $icons"
+
 wmctrl -i -a "$window"
 wait_until 2 has_state "$window" Normal || fail "the window did not restore"
 restored=$EPOCHREALTIME
