@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "fakeclock.h"
+#include "frmkelvora.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+
+// Rendered at the scale factor that ctest sets (QT_SCALE_FACTOR 1 and 2): the design keeps its
+// logical pixels and every text stays whole inside its label's fixed place.
+namespace
+{
+const QDateTime secondSeventeen(QDate(2026, 12, 16), QTime(10, 20, 17, 500));
+
+// The rectangle that the text's ink covers, in device pixels: what differs from the background.
+QRect inkBounds(const QImage &image, const QRect &area, const QColor &background)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) != background) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+} // namespace
+
+class TestRendering : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void textsFit_data();
+    void textsFit();
+    void linesWhereTheyBelong();
+
+private:
+    FakeClock m_clock {secondSeventeen};
+    std::unique_ptr<frmKelVora> m_window;
+};
+
+void TestRendering::initTestCase()
+{
+    m_window = std::make_unique<frmKelVora>(m_clock);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    qInfo("device pixel ratio %g", m_window->devicePixelRatio());
+    QCOMPARE(m_window->size(), QSize(154, 89));
+}
+
+void TestRendering::textsFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Days") << "lblTick_0"
+                          << "Days";
+    QTest::newRow("Hours") << "lblTick_1"
+                           << "Hours";
+    QTest::newRow("Min") << "lblTick_2"
+                         << "Min";
+    QTest::newRow("Sec") << "lblTick_3"
+                         << "Sec";
+    QTest::newRow("Days Remaining:") << "lblTick_4"
+                                     << "Days Remaining:";
+    // the widest values each label is likely to show
+    QTest::newRow("days, four digits") << "lblDiplay_0"
+                                       << "9999";
+    QTest::newRow("hours") << "lblDiplay_1"
+                           << "23";
+    QTest::newRow("minutes") << "lblDiplay_2"
+                             << "59";
+    QTest::newRow("second") << "lblDiplay_3"
+                            << "59";
+    QTest::newRow("days remaining, five digits and a sign") << "lblDiplay_4"
+                                                            << "-99999";
+}
+
+void TestRendering::textsFit()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    auto *label = m_window->findChild<QLabel *>(name);
+    QVERIFY(label);
+    label->setText(text);
+    const QImage image = label->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor background = label->palette().color(QPalette::Window);
+
+    // inside the border, which is one logical pixel wide
+    const int border = qCeil(ratio);
+    const QRect inside = image.rect().adjusted(border, border, -border, -border);
+    const QRect ink = inkBounds(image, inside, background);
+    QVERIFY2(!ink.isEmpty(), "no text drawn");
+    // text cut by its place would run up to the edge of the space inside the border
+    const QRect clear = inside.adjusted(1, 1, -1, -1);
+    QVERIFY2(clear.contains(ink),
+        qPrintable(u"ink %1,%2 %3x%4 in %5x%6"_qs.arg(ink.x())
+                       .arg(ink.y())
+                       .arg(ink.width())
+                       .arg(ink.height())
+                       .arg(image.width())
+                       .arg(image.height())));
+}
+
+void TestRendering::linesWhereTheyBelong()
+{
+    const QImage image = m_window->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor white(255, 255, 255);
+
+    for (int top : {24, 64}) {
+        const int y = qRound(top * ratio);
+        for (int x = 0; x < qRound(152 * ratio); ++x) {
+            QCOMPARE(image.pixelColor(x, y), white);
+        }
+        // ends 2 pixels short of the right edge, and is one pixel high
+        QVERIFY(image.pixelColor(qRound(153 * ratio), y) != white);
+        QVERIFY(image.pixelColor(0, qRound((top - 1) * ratio)) != white);
+        QVERIFY(image.pixelColor(0, qRound((top + 1) * ratio)) != white);
+    }
+}
+
+QTEST_MAIN(TestRendering)
+#include "tst_rendering.moc"
