@@ -4,7 +4,8 @@
 #
 # Runs KelVora, minimised, next to the reference peer "xclock -digital -update 1" on one private
 # Xvfb + openbox desktop, and prints one table: CPU, wake-ups, memory, and how many milliseconds
-# after each wall-clock second boundary the time each program shows changes.
+# after each wall-clock second boundary the time each program shows changes. A bare Qt window
+# with ten labels runs beside them as the yardstick for memory.
 # Two phases of SECONDS each: the first with nothing attached to either program (CPU, wake-ups,
 # memory, title changes seen by "xprop -spy"), the second with strace attached to both (when each
 # one writes to the X server).
@@ -23,6 +24,9 @@ else
     kelvora_build build -DBUILD_TESTING=OFF >/dev/null
     kelvora=$(realpath "$bench_dir/../build/kelvora")
 fi
+# the yardstick for memory, from the same build
+cmake --build "$(dirname "$kelvora")" --target kelvora_bare_window >/dev/null
+bare_window=$(dirname "$kelvora")/bench/kelvora_bare_window
 
 source "$bench_dir/../tests/desktop/session.sh"
 
@@ -116,6 +120,9 @@ start_programs() {
     pid[xclock]=$!
     wait_until 10 has_window "${pid[kelvora]}" || fail "no window for kelvora"
     wait_until 10 has_window "${pid[xclock]}" || fail "no window for xclock"
+    start_for_run "$bare_window"
+    pid[bare]=$!
+    wait_until 10 has_window "${pid[bare]}" || fail "no window for the bare Qt window"
     kelvora_window=$(window_of "${pid[kelvora]}")
     wait_until 5 has_state "$kelvora_window" Iconic || fail "kelvora is not minimised"
 }
@@ -167,7 +174,7 @@ measure_quiet_phase() {
     run_phase quiet
     sample after
     stop_observers
-    for name in "${programs[@]}"; do
+    for name in "${programs[@]}" bare; do
         rss[$name]=$(status_mib "${pid[$name]}" VmRSS)
         hwm[$name]=$(status_mib "${pid[$name]}" VmHWM)
     done
@@ -232,6 +239,8 @@ report() {
     row "wake-ups per second" "$(wakeups_per_second kelvora)" "$(wakeups_per_second xclock)"
     row "VmRSS at the end, MiB" "${rss[kelvora]}" "${rss[xclock]}"
     row "VmHWM, MiB" "${hwm[kelvora]}" "${hwm[xclock]}"
+    row "  a bare Qt window with ten labels: VmRSS" "${rss[bare]}" ""
+    row "    VmHWM" "${hwm[bare]}" ""
     latency_rows "[a] title change" quiet "$titles" "- - - n/a"
     echo "Phase 2: strace attached to both programs"
     latency_rows "[b] X write" traced "$kelvora_writes" "$xclock_writes"

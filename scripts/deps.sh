@@ -6,7 +6,9 @@
 # The packages that building and running need; the scripts add their own to these.
 KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-liberation)
 # What the tests drive a real desktop with.
-KELVORA_DESKTOP_PACKAGES=(xvfb openbox xdotool wmctrl x11-utils faketime)
+KELVORA_DESKTOP_PACKAGES=(xvfb openbox xdotool wmctrl x11-utils faketime imagemagick)
+# What the install tests use: the validators, and what cpack needs to find library dependencies.
+KELVORA_INSTALL_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
 
 kelvora_install_missing() {
     local missing=() package

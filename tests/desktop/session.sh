@@ -9,13 +9,22 @@ set -euo pipefail
 session_dir=$(mktemp -d)
 session_pids=()
 
+# Ends what the test started, before the X server under it goes.
 stop_session() {
     local pid
+    for pid in $(jobs -p); do
+        [[ " ${session_pids[*]} " == *" $pid "* ]] || kill "$pid" 2>/dev/null || true
+    done
+    wait_until 2 only_session_left || true
     for pid in "${session_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
     rm -rf "$session_dir"
+}
+
+only_session_left() {
+    [ "$(jobs -pr | wc -l)" -le "${#session_pids[@]}" ]
 }
 trap stop_session EXIT
 
