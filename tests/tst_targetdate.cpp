@@ -3,7 +3,6 @@
 
 #include "targetdate.h"
 
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QTest>
 
@@ -23,7 +22,6 @@ private Q_SLOTS:
     void example();
     void label_data();
     void label();
-    void longInputIsQuick();
 };
 
 void TestTargetDate::reading_data()
@@ -112,6 +110,8 @@ void TestTargetDate::reading_data()
     QTest::newRow("no year") << "en_GB"
                              << "14/03" << none;
     QTest::newRow("100 000 digits") << "en_GB" << QString(100000, u'1') << none;
+    QTest::newRow("a date inside 100 000 characters")
+        << "en_GB" << QString(50000, u'1') + u"/03/2027"_qs + QString(50000, u' ') << none;
 }
 
 void TestTargetDate::reading()
@@ -197,15 +197,6 @@ void TestTargetDate::label()
     const DaysRemaining shown = daysRemaining(target, today, QLocale(locale));
     QTEST(shown.text, "text");
     QTEST(shown.toolTip, "toolTip");
-}
-
-void TestTargetDate::longInputIsQuick()
-{
-    const QString typed = QString(50000, u'1') + u"/03/2027"_qs + QString(50000, u' ');
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(!readTargetDate(typed, QLocale(QLocale::English, QLocale::UnitedKingdom)));
-    qInfo("100 000 characters refused in %lld ms", timer.elapsed());
 }
 
 QTEST_GUILESS_MAIN(TestTargetDate)

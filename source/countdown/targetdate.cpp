@@ -95,6 +95,11 @@ std::optional<QDate> readAs(const QString &datePattern, const QString &text)
 }
 
 const QString isoPattern = uR"((?<year>\d{4})-(?<month>\d{2})-(?<day>\d{2}))"_qs;
+
+QString isoExample()
+{
+    return QLocale::c().toString(exampleDate, isoFormat);
+}
 } // namespace
 
 std::optional<QDate> readTargetDate(const QString &text, const QLocale &locale)
@@ -111,12 +116,11 @@ std::optional<QDate> readTargetDate(const QString &text, const QLocale &locale)
 
 QString exampleTargetDate(const QLocale &locale)
 {
-    // ASCII digits whatever the locale: that is what the reader takes
-    const QLocale c = QLocale::c();
     if (numericDatePattern(locale).isEmpty()) {
-        return c.toString(exampleDate, isoFormat);
+        return isoExample();
     }
-    return withoutFormatMarks(c.toString(exampleDate, locale.dateFormat(QLocale::ShortFormat)));
+    // ASCII digits whatever the locale: that is what the reader takes
+    return withoutFormatMarks(QLocale::c().toString(exampleDate, locale.dateFormat(QLocale::ShortFormat)));
 }
 
 DaysRemaining daysRemaining(const QString &targetDate, const QDate &today, const QLocale &locale)
@@ -127,7 +131,7 @@ DaysRemaining daysRemaining(const QString &targetDate, const QDate &today, const
     const std::optional<QDate> target = readTargetDate(targetDate, locale);
     if (!target) {
         const QString example = exampleTargetDate(locale);
-        const QString iso = QLocale::c().toString(exampleDate, isoFormat);
+        const QString iso = isoExample();
         const QString forms = example == iso ? example : example % u" or " % iso;
         return {u"?"_qs, u"Not read as a date; type one like " % forms % u", optionally with a time"};
     }

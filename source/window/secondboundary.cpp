@@ -41,6 +41,7 @@ SecondBoundary::~SecondBoundary()
 {
 #ifdef Q_OS_LINUX
     if (m_timerFile >= 0) {
+        // the notifier goes before the file it watches
         delete m_notifier;
         ::close(m_timerFile);
     }
