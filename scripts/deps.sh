@@ -4,9 +4,9 @@
 # Sourced by the other scripts: installs the Debian packages they name when they are missing.
 
 # The packages that building and running need; the scripts add their own to these.
-KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-liberation)
+KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation)
 # What the tests drive a real desktop with.
-KELVORA_DESKTOP_PACKAGES=(xvfb openbox xdotool wmctrl x11-utils faketime imagemagick)
+KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils faketime imagemagick)
 # What the install tests use: the validators, and what cpack needs to find library dependencies.
 KELVORA_INSTALL_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
 

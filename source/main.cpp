@@ -3,6 +3,9 @@
 
 #include "clock.h"
 #include "frmkelvora.h"
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include "x11display.h"
+#endif
 
 #include <QApplication>
 
@@ -10,18 +13,17 @@
 
 namespace
 {
-// Chooses the window system before Qt starts, since Qt aborts with a stack of messages when it
-// finds none. Returns false, after one line on stderr, when there is no desktop to show on.
+// Chooses the window system before Qt starts, since Qt aborts with a stack of messages when the
+// one it wants cannot be reached. Returns false, after one line on stderr, when there is no desktop
+// to show on. A platform the user chose is left to Qt, errors included.
 bool prepareWindowSystem()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         return true;
     }
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fputs("kelvora: no X11 display (DISPLAY is not set); start it from a desktop session, "
-                   "or under xvfb-run\n",
-            stderr);
+    if (const QString problem = x11DisplayProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
         return false;
     }
     // Qt cannot learn on Wayland that a window is minimised, so it goes through XWayland there

@@ -2,14 +2,55 @@
 # SPDX-FileCopyrightText: 2026 KelVora developers
 # SPDX-License-Identifier: MIT
 #
-# Without a desktop the program says so in one line and fails, instead of Qt's abort.
+# A display the program cannot use is told in one line, with status 1, instead of Qt's abort:
+# none set, one that refuses the connection, one with no server, one that is no display name.
 # Usage: tst_nodisplay.sh path/to/kelvora
-set -uo pipefail
+set -euo pipefail
 kelvora=$1
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
-errors=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$kelvora" 2>&1 >/dev/null)
-status=$?
-[ "$status" -ne 0 ] || { echo "FAIL: exit status 0 without a display"; exit 1; }
-[ "$(printf '%s\n' "$errors" | wc -l)" -eq 1 ] || { echo "FAIL: not one line: $errors"; exit 1; }
-[[ "$errors" == *xvfb-run* ]] || { echo "FAIL: does not say what is needed: $errors"; exit 1; }
-echo "ok - status $status, '$errors'"
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A server that wants a cookie which the program is not given.
+xauth -q -f "$work/cookie" add :0 . "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')" 2>/dev/null
+Xvfb -displayfd 3 -auth "$work/cookie" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 500); do
+    [ -s "$work/display" ] && break
+    sleep 0.02
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+protected=:$(cat "$work/display")
+
+# A display number with neither a socket nor a lock: no server has it.
+gone=99
+while [ -e "/tmp/.X11-unix/X$gone" ] || [ -e "/tmp/.X$gone-lock" ]; do
+    gone=$((gone + 1))
+done
+
+# Runs the program on a display and checks for one line holding the expected words, and status 1.
+expect_one_line() {
+    local case=$1 expected=$2 errors status=0
+    shift 2
+    errors=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$kelvora" 2>&1 >/dev/null) || status=$?
+    [ "$status" = 1 ] || fail "$case: exit status $status: $errors"
+    [ "$(printf '%s\n' "$errors" | wc -l)" -eq 1 ] || fail "$case: not one line: $errors"
+    [[ "$errors" == *"$expected"* ]] || fail "$case: does not say '$expected': $errors"
+    echo "ok - $case: status 1, '$errors'"
+}
+
+expect_one_line "no DISPLAY" "xvfb-run" -u DISPLAY
+expect_one_line "refused without its cookie" "display $protected refused the connection: Authorization required" \
+    DISPLAY="$protected" XAUTHORITY="$work/none"
+expect_one_line "no server" "no X server answers on display :$gone" DISPLAY=":$gone"
+expect_one_line "no display name" "is not an X11 display name" DISPLAY="nonsense"
+expect_one_line "no such screen" "display $protected.7 has no such screen" DISPLAY="$protected.7" XAUTHORITY="$work/cookie"

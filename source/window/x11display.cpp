@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "x11display.h"
+
+#include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+
+namespace
+{
+// libxcb writes an X server's reason for refusing a connection straight to standard error. This
+// catches it for as long as the object lives, so that the user reads it within one line of ours.
+class StandardErrorCatch
+{
+public:
+    StandardErrorCatch()
+    {
+        std::fflush(stderr);
+        std::array<int, 2> ends {};
+        if (::pipe(ends.data()) != 0) {
+            return;
+        }
+        // a server's reason is at most 255 bytes, far below what a pipe holds, so nothing blocks
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(ends[1], STDERR_FILENO);
+        ::close(ends[1]);
+        m_caught = ends[0];
+    }
+
+    ~StandardErrorCatch()
+    {
+        restore();
+        if (m_caught >= 0) {
+            ::close(m_caught);
+        }
+    }
+
+    StandardErrorCatch(const StandardErrorCatch &) = delete;
+    StandardErrorCatch &operator=(const StandardErrorCatch &) = delete;
+
+    /// Gives standard error back and returns what was written to it meanwhile, blanks trimmed.
+    QString take()
+    {
+        restore();
+        QByteArray text;
+        std::array<char, 256> chunk {};
+        ssize_t got = 0;
+        // every writing end is closed now, so the reads end at what was written
+        while (m_caught >= 0 && (got = ::read(m_caught, chunk.data(), chunk.size())) > 0) {
+            text.append(chunk.data(), got);
+        }
+        return QString::fromLocal8Bit(text).simplified();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+    }
+
+    int m_saved = -1;
+    int m_caught = -1;
+};
+
+QString problemOf(int connectionError, const QString &display, const QString &serverReason)
+{
+    switch (connectionError) {
+    case 0:
+        return {};
+    case XCB_CONN_CLOSED_PARSE_ERR:
+        return u"DISPLAY \"" % display % u"\" is not an X11 display name";
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+        return u"the X server of display " % display % u" has no such screen";
+    case XCB_CONN_ERROR:
+        if (serverReason.isEmpty()) {
+            return u"no X server answers on display " % display
+                % u" (it may have ended); start KelVora from a desktop session, or under xvfb-run";
+        }
+        // the usual refusal is a missing or stale authorization cookie
+        return u"the X server of display " % display % u" refused the connection: " % serverReason
+            % u" (is XAUTHORITY the authorization file of this display?)";
+    default:
+        return u"cannot connect to the X server of display " % display % u" (libxcb error "
+            % QString::number(connectionError) % u')';
+    }
+}
+} // namespace
+
+QString x11DisplayProblem()
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty()) {
+        return u"no X11 display (DISPLAY is not set); start it from a desktop session, or under xvfb-run"_qs;
+    }
+    StandardErrorCatch serverReason;
+    // asking for the screen number makes libxcb check that the screen exists, as Qt's connection does
+    int screen = 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, &screen);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return problemOf(error, display, serverReason.take());
+}
