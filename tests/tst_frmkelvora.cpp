@@ -4,6 +4,7 @@
 #include "fakeclock.h"
 #include "frmkelvora.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QInputDialog>
@@ -51,6 +52,39 @@ void confirmWith(const QString &text, frmKelVora &window)
     QTest::mouseClick(label(window, "lblTick_4"), Qt::LeftButton);
 }
 
+enum class Prompt { NotOpened, OpenedDuringAction, OpenedAfterAction };
+
+// Whether a click, key or action opens the prompt, and whether it does so before the action
+// returns or from the event loop afterwards; the prompt is cancelled when it opens.
+Prompt promptOpenedBy(const std::function<void()> &action)
+{
+    Prompt seen = Prompt::NotOpened;
+    bool returned = false;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, &closer, [&seen, &returned] {
+        if (QWidget *prompt = QApplication::activeModalWidget()) {
+            seen = returned ? Prompt::OpenedAfterAction : Prompt::OpenedDuringAction;
+            prompt->close();
+        }
+    });
+    closer.start();
+    action();
+    returned = true;
+    QTest::qWait(50);
+    return seen;
+}
+
+bool opensPrompt(const std::function<void()> &action)
+{
+    return promptOpenedBy(action) != Prompt::NotOpened;
+}
+
+QAccessibleInterface *accessible(const frmKelVora &window, const char *name)
+{
+    return QAccessible::queryAccessibleInterface(label(window, name));
+}
+
 // Runs one ticker pass with the clock at the given time; a change of window state runs one.
 void passAt(frmKelVora &window, FakeClock &clock, const QDateTime &at)
 {
@@ -88,6 +122,15 @@ private Q_SLOTS:
     void countedHourRefreshesDaysRemaining();
     void promptHoldsAutoMinimise();
     void countingGoesOnDuringPrompt();
+    void activeWindowFocusesDaysRemaining();
+    void keysOnDaysRemaining_data();
+    void keysOnDaysRemaining();
+    void accessibleWindowNamedByTitle();
+    void accessiblePressOpensPrompt();
+    void accessibleCaptionsAreText_data();
+    void accessibleCaptionsAreText();
+    void accessibleValuesCarryMeaning_data();
+    void accessibleValuesCarryMeaning();
 
 private:
     // counted minutes write kelvora.log into the current directory
@@ -135,28 +178,30 @@ void TestFrmKelVora::labels_data()
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("foreground");
     QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<Qt::FocusPolicy>("focus");
 
     // places in pixels: the design's twips divided by 15
     QTest::newRow("lblTick(0)") << "lblTick_0"
-                                << "Days" << QRect(7, 3, 27, 17) << black << blue << centred;
+                                << "Days" << QRect(7, 3, 27, 17) << black << blue << centred << Qt::NoFocus;
     QTest::newRow("lblTick(1)") << "lblTick_1"
-                                << "Hours" << QRect(8, 27, 30, 17) << black << blue << centred;
+                                << "Hours" << QRect(8, 27, 30, 17) << black << blue << centred << Qt::NoFocus;
     QTest::newRow("lblTick(2)") << "lblTick_2"
-                                << "Min" << QRect(40, 27, 20, 17) << black << blue << centred;
+                                << "Min" << QRect(40, 27, 20, 17) << black << blue << centred << Qt::NoFocus;
     QTest::newRow("lblTick(3)") << "lblTick_3"
-                                << "Sec" << QRect(64, 27, 19, 17) << black << blue << centred;
+                                << "Sec" << QRect(64, 27, 19, 17) << black << blue << centred << Qt::NoFocus;
     QTest::newRow("lblTick(4)") << "lblTick_4"
-                                << "Days Remaining:" << QRect(0, 72, 83, 17) << black << blue << left;
+                                << "Days Remaining:" << QRect(0, 72, 83, 17) << black << blue << left
+                                << Qt::StrongFocus;
     QTest::newRow("lblDiplay(0)") << "lblDiplay_0"
-                                  << "" << QRect(40, 0, 27, 17) << black << red << centred;
+                                  << "" << QRect(40, 0, 27, 17) << black << red << centred << Qt::NoFocus;
     QTest::newRow("lblDiplay(1)") << "lblDiplay_1"
-                                  << "" << QRect(8, 43, 27, 17) << black << red << centred;
+                                  << "" << QRect(8, 43, 27, 17) << black << red << centred << Qt::NoFocus;
     QTest::newRow("lblDiplay(2)") << "lblDiplay_2"
-                                  << "" << QRect(34, 43, 27, 17) << black << red << centred;
+                                  << "" << QRect(34, 43, 27, 17) << black << red << centred << Qt::NoFocus;
     QTest::newRow("lblDiplay(3)") << "lblDiplay_3"
-                                  << "0" << QRect(59, 43, 27, 17) << black << red << centred;
+                                  << "0" << QRect(59, 43, 27, 17) << black << red << centred << Qt::NoFocus;
     QTest::newRow("lblDiplay(4)") << "lblDiplay_4"
-                                  << "0" << QRect(88, 72, 59, 17) << black << red << centred;
+                                  << "0" << QRect(88, 72, 59, 17) << black << red << centred << Qt::NoFocus;
 }
 
 void TestFrmKelVora::labels()
@@ -177,7 +222,8 @@ void TestFrmKelVora::labels()
     QCOMPARE(label->frameShape(), QFrame::Box);
     QCOMPARE(label->lineWidth(), 1);
     QCOMPARE(label->font().pointSizeF(), 8.25);
-    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    // only the caption that opens the prompt takes the keyboard focus
+    QTEST(label->focusPolicy(), "focus");
 }
 
 void TestFrmKelVora::lines_data()
@@ -325,16 +371,7 @@ void TestFrmKelVora::otherCaptionsOpenNothing()
     FakeClock clock(secondSeventeen);
     frmKelVora window(clock);
     window.show();
-    bool opened = false;
-    QTimer::singleShot(0, [&opened] {
-        if (QWidget *prompt = QApplication::activeModalWidget()) {
-            opened = true;
-            prompt->close();
-        }
-    });
-    QTest::mouseClick(window.findChild<QLabel *>(caption), Qt::LeftButton);
-    QTest::qWait(20);
-    QVERIFY(!opened);
+    QVERIFY(!opensPrompt([&] { QTest::mouseClick(window.findChild<QLabel *>(caption), Qt::LeftButton); }));
     QCOMPARE(label(window, "lblDiplay_4")->text(), u"0"_qs);
 }
 
@@ -402,6 +439,132 @@ void TestFrmKelVora::countingGoesOnDuringPrompt()
         [](QInputDialog *prompt) { prompt->reject(); });
     QTest::mouseClick(label(window, "lblTick_4"), Qt::LeftButton);
     QVERIFY2(secondsSeen.contains(u" then "), "the ticker stood still while the prompt was open");
+}
+
+void TestFrmKelVora::activeWindowFocusesDaysRemaining()
+{
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), label(window, "lblTick_4"));
+}
+
+void TestFrmKelVora::keysOnDaysRemaining_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false << true;
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << true;
+    QTest::newRow("Space held down") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true << false;
+    QTest::newRow("a letter") << int(Qt::Key_D) << Qt::KeyboardModifiers() << false << false;
+}
+
+void TestFrmKelVora::keysOnDaysRemaining()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, autoRepeat);
+
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    window.show();
+    QLabel *caption = label(window, "lblTick_4");
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+    QTEST(opensPrompt([&] { QApplication::sendEvent(caption, &press); }), "opens");
+}
+
+void TestFrmKelVora::accessibleWindowNamedByTitle()
+{
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    window.showMinimized();
+    startTicker(window);
+
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&window);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), u"ZUD Evid D: H: M: S:17"_qs);
+    window.showNormal();
+    QCOMPARE(frame->text(QAccessible::Name), window.windowTitle());
+}
+
+void TestFrmKelVora::accessiblePressOpensPrompt()
+{
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    window.show();
+    QAccessibleInterface *button = accessible(window, "lblTick_4");
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), u"Days Remaining:"_qs);
+    QAccessibleActionInterface *actions = button->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+
+    // the press returns at once, since an assistive technology waits for it; the prompt follows
+    QCOMPARE(promptOpenedBy([actions] { actions->doAction(QAccessibleActionInterface::pressAction()); }),
+        Prompt::OpenedAfterAction);
+}
+
+void TestFrmKelVora::accessibleCaptionsAreText_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Days") << "lblTick_0";
+    QTest::newRow("Hours") << "lblTick_1";
+    QTest::newRow("Min") << "lblTick_2";
+    QTest::newRow("Sec") << "lblTick_3";
+}
+
+void TestFrmKelVora::accessibleCaptionsAreText()
+{
+    QFETCH(QString, caption);
+
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(window.findChild<QLabel *>(caption));
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QVERIFY(!text->actionInterface()
+        || !text->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void TestFrmKelVora::accessibleValuesCarryMeaning_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    // at second 17, before the first counted minute, with a target date of tomorrow
+    QTest::newRow("days, not yet counted") << "lblDiplay_0"
+                                           << "Days" << QString();
+    QTest::newRow("hours, not yet counted") << "lblDiplay_1"
+                                            << "Hours" << QString();
+    QTest::newRow("minutes, not yet counted") << "lblDiplay_2"
+                                              << "Minutes" << QString();
+    QTest::newRow("second") << "lblDiplay_3"
+                            << "Second 17" << QString();
+    QTest::newRow("days remaining") << "lblDiplay_4"
+                                    << "Days remaining 1"
+                                    << "until Thursday, 17 December 2026";
+}
+
+void TestFrmKelVora::accessibleValuesCarryMeaning()
+{
+    QFETCH(QString, value);
+
+    FakeClock clock(secondSeventeen);
+    frmKelVora window(clock);
+    window.showMinimized();
+    startTicker(window);
+    confirmWith(u"17/12/2026"_qs, window);
+
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(window.findChild<QLabel *>(value));
+    QCOMPARE(shown->role(), QAccessible::StaticText);
+    QTEST(shown->text(QAccessible::Name), "name");
+    QTEST(shown->text(QAccessible::Description), "description");
 }
 
 QTEST_MAIN(TestFrmKelVora)

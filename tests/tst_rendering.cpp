@@ -40,6 +40,7 @@ private Q_SLOTS:
     void textsFit_data();
     void textsFit();
     void linesWhereTheyBelong();
+    void focusMarkLeavesCaptionAlone();
 
 private:
     FakeClock m_clock {secondSeventeen};
@@ -91,6 +92,8 @@ void TestRendering::textsFit()
     auto *label = m_window->findChild<QLabel *>(name);
     QVERIFY(label);
     label->setText(text);
+    // the focus mark, on the caption that takes the focus, is no text
+    label->clearFocus();
     const QImage image = label->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     const QColor background = label->palette().color(QPalette::Window);
@@ -127,6 +130,43 @@ void TestRendering::linesWhereTheyBelong()
         QVERIFY(image.pixelColor(0, qRound((top - 1) * ratio)) != white);
         QVERIFY(image.pixelColor(0, qRound((top + 1) * ratio)) != white);
     }
+}
+
+void TestRendering::focusMarkLeavesCaptionAlone()
+{
+    auto *caption = m_window->findChild<QLabel *>(u"lblTick_4"_qs);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    caption->clearFocus();
+    const QImage plain = caption->grab().toImage();
+    caption->setFocus();
+    QVERIFY(caption->hasFocus());
+    const QImage marked = caption->grab().toImage();
+
+    const QColor background = caption->palette().color(QPalette::Window);
+    const QColor white(255, 255, 255);
+    const int border = qCeil(marked.devicePixelRatio());
+    const QRect inside = marked.rect().adjusted(border, border, -border, -border);
+    QRect mark;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixelColor(x, y) == plain.pixelColor(x, y)) {
+                continue;
+            }
+            // the mark is drawn on the ground only: border and text stay as they are
+            QVERIFY2(inside.contains(x, y), qPrintable(u"the mark covers the border at %1,%2"_qs.arg(x).arg(y)));
+            QVERIFY2(
+                plain.pixelColor(x, y) == background, qPrintable(u"the mark covers text at %1,%2"_qs.arg(x).arg(y)));
+            QCOMPARE(marked.pixelColor(x, y), white);
+            mark |= QRect(x, y, 1, 1);
+        }
+    }
+    // a dotted line round the inside shows on every side
+    QVERIFY2(mark.width() > inside.width() - 4 * border && mark.height() > inside.height() - 4 * border,
+        qPrintable(u"the mark spans %1x%2 of %3x%4"_qs.arg(mark.width())
+                       .arg(mark.height())
+                       .arg(inside.width())
+                       .arg(inside.height())));
 }
 
 QTEST_MAIN(TestRendering)

@@ -3,9 +3,12 @@
 
 #include "frmkelvora.h"
 
+#include "accessibility.h"
+#include "captionlabel.h"
 #include "clock.h"
 #include "secondboundary.h"
 #include "targetdate.h"
+#include "valuelabel.h"
 
 #include <QDir>
 #include <QEvent>
@@ -13,7 +16,6 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTimer>
 
 namespace
@@ -52,6 +54,9 @@ constexpr std::array<LabelDesign, 5> diplayDesign {{
     {u"0", 885, 645, 405, 255, centred},
     {u"0", 1320, 1080, 885, 255, centred},
 }};
+
+// what each value counts, read out with it by assistive technologies
+constexpr std::array<const char16_t *, 5> diplayMeaning {u"Days", u"Hours", u"Minutes", u"Second", u"Days remaining"};
 
 // the separators run from the left edge to 2280 twips, one pixel high
 constexpr std::array<int, 2> lineTops {360, 960};
@@ -105,10 +110,9 @@ void paint(QWidget *widget, const QColor &background, const QColor &foreground)
     widget->setAutoFillBackground(true);
 }
 
-QLabel *createLabel(QWidget *parent, const LabelDesign &design, const QString &objectName, const QColor &background,
+void applyDesign(QLabel *label, const LabelDesign &design, const QString &objectName, const QColor &background,
     const QColor &foreground)
 {
-    auto *label = new QLabel(QString::fromUtf16(design.text), parent);
     label->setObjectName(objectName);
     label->setGeometry(pixelRect(design));
     label->setAlignment(design.alignment);
@@ -116,7 +120,6 @@ QLabel *createLabel(QWidget *parent, const LabelDesign &design, const QString &o
     label->setLineWidth(1);
     label->setFont(labelFont());
     paint(label, background, foreground);
-    return label;
 }
 } // namespace
 
@@ -127,6 +130,7 @@ frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
     , m_clock(clock)
     , m_log(clock)
 {
+    installAccessibleInterfaces();
     setObjectName(u"frmKelVora"_qs);
     setWindowTitle(programTitle.toString());
     setWindowIcon(programIcon());
@@ -141,11 +145,17 @@ void frmKelVora::createLabels()
 {
     const QColor tickBackground = systemTextColour(this);
     for (std::size_t i = 0; i < lblTick.size(); ++i) {
-        lblTick[i] = createLabel(this, tickDesign[i], u"lblTick_"_qs + QString::number(i), tickBackground, blue);
-        lblTick[i]->installEventFilter(this);
+        lblTick[i] = new CaptionLabel(QString::fromUtf16(tickDesign[i].text), this);
+        applyDesign(lblTick[i], tickDesign[i], u"lblTick_"_qs + QString::number(i), tickBackground, blue);
+        connect(lblTick[i], &CaptionLabel::clicked, this, [this, i] { lblTick_Click(int(i)); });
     }
+    // the one caption that does something takes the keyboard focus, and as the only control of
+    // the window it has the focus whenever the window is active
+    lblTick[daysRemainingIndex]->setFocusPolicy(Qt::StrongFocus);
     for (std::size_t i = 0; i < lblDiplay.size(); ++i) {
-        lblDiplay[i] = createLabel(this, diplayDesign[i], u"lblDiplay_"_qs + QString::number(i), black, red);
+        lblDiplay[i]
+            = new ValueLabel(QString::fromUtf16(diplayMeaning[i]), QString::fromUtf16(diplayDesign[i].text), this);
+        applyDesign(lblDiplay[i], diplayDesign[i], u"lblDiplay_"_qs + QString::number(i), black, red);
     }
 }
 
@@ -183,18 +193,6 @@ void frmKelVora::Timer1_Timer()
 {
     Timer1->stop();
     StartTicker();
-}
-
-bool frmKelVora::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        const auto clicked = std::find(lblTick.cbegin(), lblTick.cend(), watched);
-        if (clicked != lblTick.cend()) {
-            lblTick_Click(int(clicked - lblTick.cbegin()));
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmKelVora::lblTick_Click(int Index)

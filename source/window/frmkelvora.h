@@ -10,10 +10,11 @@
 
 #include <array>
 
+class CaptionLabel;
 class Clock;
 class SecondBoundary;
+class ValueLabel;
 class QFrame;
-class QLabel;
 class QTimer;
 
 /// The one window: it shows the running time and carries it in its title while
@@ -32,7 +33,6 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createLabels();
@@ -49,8 +49,8 @@ private:
     void armAutoMinimise();
     bool isNormalState() const;
 
-    std::array<QLabel *, 5> lblTick {};
-    std::array<QLabel *, 5> lblDiplay {};
+    std::array<CaptionLabel *, 5> lblTick {};
+    std::array<ValueLabel *, 5> lblDiplay {};
     std::array<QFrame *, 2> Line1 {};
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;

@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "accessibility.h"
+
+#include "captionlabel.h"
+#include "frmkelvora.h"
+#include "valuelabel.h"
+
+#include <QAccessibleWidget>
+
+namespace
+{
+// Qt names a minimised window by its icon text, which this program leaves empty: the title is
+// what the taskbar shows, and while minimised it is the running time.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? widget()->windowTitle() : QAccessibleWidget::text(kind);
+    }
+};
+
+class CaptionButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit CaptionButtonAccessible(CaptionLabel *caption) : QAccessibleWidget(caption, QAccessible::Button) { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? caption()->text() : QAccessibleWidget::text(kind);
+    }
+
+    // press first: a screen reader's default action is the first one
+    QStringList actionNames() const override { return QStringList {pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction()) {
+            caption()->pressLater();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction()) {
+            return {u"Space"_qs, u"Return"_qs};
+        }
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    CaptionLabel *caption() const { return static_cast<CaptionLabel *>(widget()); }
+};
+
+class ValueAccessible : public QAccessibleWidget
+{
+public:
+    explicit ValueAccessible(ValueLabel *value) : QAccessibleWidget(value, QAccessible::StaticText) { }
+
+    // the description stays the widget's: its tooltip, which tells the target date
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? static_cast<ValueLabel *>(widget())->spokenText()
+                                         : QAccessibleWidget::text(kind);
+    }
+};
+
+template<typename Widget> bool isClass(const QString &className)
+{
+    return className == QLatin1StringView(Widget::staticMetaObject.className());
+}
+
+QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
+{
+    if (isClass<frmKelVora>(className)) {
+        return new WindowAccessible(static_cast<QWidget *>(object));
+    }
+    if (isClass<CaptionLabel>(className)) {
+        auto *caption = static_cast<CaptionLabel *>(object);
+        // the others are plain captions, as Qt shows any label
+        return caption->isPressable() ? new CaptionButtonAccessible(caption) : nullptr;
+    }
+    if (isClass<ValueLabel>(className)) {
+        return new ValueAccessible(static_cast<ValueLabel *>(object));
+    }
+    return nullptr;
+}
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&interfaceFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QLabel>
+
+/// A fixed caption that reports a click on it. One that takes the keyboard focus acts as a
+/// button: Space, Return and Enter press it as a click does, it marks its focus with a dotted
+/// line inside its border, and assistive technologies see a push button with a press action.
+class CaptionLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit CaptionLabel(const QString &text, QWidget *parent = nullptr);
+
+    /// Whether the caption acts as a button, which it does once it takes the keyboard focus.
+    bool isPressable() const;
+
+    /// Reports a click once control is back in the event loop, so that what the click opens
+    /// does not hold up the caller (an assistive technology waits for its press to return).
+    void pressLater();
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
