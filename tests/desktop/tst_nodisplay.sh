@@ -20,9 +20,12 @@ fail() {
     exit 1
 }
 
-# A server that wants a cookie which the program is not given.
-xauth -q -f "$work/cookie" add :0 . "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')" 2>/dev/null
-Xvfb -displayfd 3 -auth "$work/cookie" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# A server that wants a cookie which the program is not given. The server takes every cookie in its
+# file, whatever display it names; a client looks its cookie up by display, so its file is made
+# once the display is known.
+cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+xauth -q -f "$work/server-cookies" add :0 . "$cookie" 2>/dev/null
+Xvfb -displayfd 3 -auth "$work/server-cookies" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 500); do
     [ -s "$work/display" ] && break
@@ -30,6 +33,7 @@ for _ in $(seq 500); do
 done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 protected=:$(cat "$work/display")
+xauth -q -f "$work/cookie" add "$protected" . "$cookie" 2>/dev/null
 
 # A display number with neither a socket nor a lock: no server has it.
 gone=99
