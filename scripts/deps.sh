@@ -7,6 +7,8 @@
 KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation)
 # What the tests drive a real desktop with.
 KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils faketime imagemagick)
+# How the tests read the program as a screen reader does: a private D-Bus session and the AT-SPI bus.
+KELVORA_ACCESSIBILITY_PACKAGES=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 # What the install tests use: the validators, and what cpack needs to find library dependencies.
 KELVORA_INSTALL_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
 

@@ -7,7 +7,8 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
 
-kelvora_install_missing "${KELVORA_BUILD_PACKAGES[@]}" "${KELVORA_DESKTOP_PACKAGES[@]}" "${KELVORA_INSTALL_PACKAGES[@]}"
+kelvora_install_missing "${KELVORA_BUILD_PACKAGES[@]}" "${KELVORA_DESKTOP_PACKAGES[@]}" \
+    "${KELVORA_ACCESSIBILITY_PACKAGES[@]}" "${KELVORA_INSTALL_PACKAGES[@]}"
 kelvora_build build-tests -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cd "$(dirname "${BASH_SOURCE[0]}")/../build-tests"
 ctest --output-on-failure

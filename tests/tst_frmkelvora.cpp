@@ -246,6 +246,7 @@ void TestFrmKelVora::lines()
     QTEST(line->geometry(), "place");
     QCOMPARE(line->palette().color(QPalette::Window), white);
     QVERIFY(line->autoFillBackground());
+    QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Separator);
 }
 
 void TestFrmKelVora::resizingMovesNothing()

@@ -8,6 +8,7 @@
 #include "valuelabel.h"
 
 #include <QAccessibleWidget>
+#include <QFrame>
 
 namespace
 {
@@ -88,6 +89,11 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
     }
     if (isClass<ValueLabel>(className)) {
         return new ValueAccessible(static_cast<ValueLabel *>(object));
+    }
+    // Qt shows every frame as a border, an empty box that a screen reader stops at
+    if (isClass<QFrame>(className)) {
+        auto *frame = static_cast<QFrame *>(object);
+        return frame->frameShape() == QFrame::HLine ? new QAccessibleWidget(frame, QAccessible::Separator) : nullptr;
     }
     return nullptr;
 }

@@ -5,7 +5,7 @@
 
 /// Gives assistive technologies what the window's own widgets do not tell them: the window is a
 /// frame named by its title (the running time while minimised), a caption that takes the focus
-/// is a push button with a press action, and a value is read with its meaning. The interfaces
-/// are made only when an assistive technology asks, so nothing of this runs without one.
-/// Installing more than once changes nothing.
+/// is a push button with a press action, a value is read with its meaning, and a line is a
+/// separator. The interfaces are made only when an assistive technology asks, so nothing of this
+/// runs without one. Installing more than once changes nothing.
 void installAccessibleInterfaces();

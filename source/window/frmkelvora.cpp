@@ -165,6 +165,8 @@ void frmKelVora::createLines()
         auto *line = new QFrame(this);
         line->setObjectName(u"Line1_"_qs + QString::number(i));
         line->setGeometry(0, pixels(lineTops[i]), pixels(lineRight), 1);
+        // drawn all the same by the white ground; the shape tells assistive technologies it is a separator
+        line->setFrameStyle(QFrame::HLine | QFrame::Plain);
         paint(line, white, white);
         Line1[i] = line;
     }

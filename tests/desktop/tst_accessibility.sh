@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KelVora developers
+# SPDX-License-Identifier: MIT
+#
+# The real program as a screen reader and a keyboard user meet it: on a private D-Bus session with
+# the AT-SPI bus, read and driven from outside through pyatspi, xdotool and wmctrl.
+# Usage: tst_accessibility.sh path/to/kelvora
+if [ -z "${KELVORA_PRIVATE_BUS:-}" ]; then
+    exec env KELVORA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/session.sh"
+kelvora=$1
+start_session
+cd "$session_dir"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$session_dir/at-spi.log" &
+session_pids+=($!)
+has_accessibility_bus() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+wait_until 10 has_accessibility_bus || fail "no AT-SPI bus: $(cat "$session_dir/at-spi.log")"
+
+# a clock two seconds before its first counted minute, and a locale whose dates the test types
+start_with_clock_at "@2026-12-16 09:26:57" env LC_ALL=en_GB.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$kelvora"
+pid=$!
+wait_until 5 has_window $pid || fail "no window for the program"
+# Debian's Python, which has pyatspi, whatever python3 comes first on the PATH
+/usr/bin/python3 "$here/screenreader.py" "$(window_of $pid)"
