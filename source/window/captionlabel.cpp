@@ -10,9 +10,6 @@
 
 namespace
 {
-// the separators' white: it stands out on the black ground where the caption's blue would not
-constexpr QColor focusMarkColour {255, 255, 255};
-
 bool isPressKey(int key)
 {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -21,9 +18,15 @@ bool isPressKey(int key)
 
 CaptionLabel::CaptionLabel(const QString &text, QWidget *parent) : QLabel(text, parent) { }
 
+void CaptionLabel::makePressable(const QColor &focusMark)
+{
+    m_focusMark = focusMark;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
 bool CaptionLabel::isPressable() const
 {
-    return focusPolicy() != Qt::NoFocus;
+    return m_focusMark.isValid();
 }
 
 void CaptionLabel::pressLater()
@@ -56,13 +59,13 @@ void CaptionLabel::keyPressEvent(QKeyEvent *event)
 void CaptionLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus()) {
+    if (!isPressable() || !hasFocus()) {
         return;
     }
     QPainter painter(this);
-    painter.setPen(QPen(focusMarkColour, 1, Qt::DotLine));
-    // just inside the border, on the ground between border and text: the caption keeps its place,
-    // border and text, and the text has no room to spare at the labels' fixed height
-    // (a line's middle on the pixels' middles keeps it off the border at any scale)
+    painter.setPen(QPen(m_focusMark, 1, Qt::DotLine));
+    // Just inside the border, on the ground between border and text, since the text has no room
+    // to spare at the labels' fixed height. The line's middle runs half a pixel in, so that it
+    // stays off the border at any scale.
     painter.drawRect(QRectF(contentsRect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

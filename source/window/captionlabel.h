@@ -5,9 +5,10 @@
 
 #include <QLabel>
 
-/// A fixed caption that reports a click on it. One that takes the keyboard focus acts as a
-/// button: Space, Return and Enter press it as a click does, it marks its focus with a dotted
-/// line inside its border, and assistive technologies see a push button with a press action.
+/// A fixed caption that reports a click on it. One made pressable acts as a button as well: it
+/// takes the keyboard focus, Space, Return and Enter press it as a click does, it marks its
+/// focus with a dotted line inside its border, and assistive technologies see a push button
+/// with a press action.
 class CaptionLabel : public QLabel
 {
     Q_OBJECT
@@ -15,7 +16,8 @@ class CaptionLabel : public QLabel
 public:
     explicit CaptionLabel(const QString &text, QWidget *parent = nullptr);
 
-    /// Whether the caption acts as a button, which it does once it takes the keyboard focus.
+    /// Makes the caption act as a button, its focus marked in the given colour.
+    void makePressable(const QColor &focusMark);
     bool isPressable() const;
 
     /// Reports a click once control is back in the event loop, so that what the click opens
@@ -29,4 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_focusMark;
 };

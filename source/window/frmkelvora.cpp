@@ -149,9 +149,10 @@ void frmKelVora::createLabels()
         applyDesign(lblTick[i], tickDesign[i], u"lblTick_"_qs + QString::number(i), tickBackground, blue);
         connect(lblTick[i], &CaptionLabel::clicked, this, [this, i] { lblTick_Click(int(i)); });
     }
-    // the one caption that does something takes the keyboard focus, and as the only control of
-    // the window it has the focus whenever the window is active
-    lblTick[daysRemainingIndex]->setFocusPolicy(Qt::StrongFocus);
+    // The one caption that does something takes the keyboard focus; as the only control of the
+    // window it has the focus whenever the window is active. Its mark is white like the lines,
+    // which shows on the black ground where the caption's blue would hardly.
+    lblTick[daysRemainingIndex]->makePressable(white);
     for (std::size_t i = 0; i < lblDiplay.size(); ++i) {
         lblDiplay[i]
             = new ValueLabel(QString::fromUtf16(diplayMeaning[i]), QString::fromUtf16(diplayDesign[i].text), this);
