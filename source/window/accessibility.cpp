@@ -47,14 +47,6 @@ public:
         QAccessibleWidget::doAction(action);
     }
 
-    QStringList keyBindingsForAction(const QString &action) const override
-    {
-        if (action == pressAction()) {
-            return {u"Space"_qs, u"Return"_qs};
-        }
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
-
 private:
     CaptionLabel *caption() const { return static_cast<CaptionLabel *>(widget()); }
 };
