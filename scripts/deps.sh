@@ -5,8 +5,10 @@
 
 # The packages that building and running need; the scripts add their own to these.
 KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-liberation)
-# What the tests drive a real desktop with.
-KELVORA_DESKTOP_PACKAGES=(xvfb openbox xdotool wmctrl x11-utils faketime imagemagick)
+# What the tests drive a real desktop with: two window managers, and a session bus (dbus-x11 also
+# stands for the session bus that xfwm4's settings service asks for, where apt would otherwise
+# choose one that brings systemd).
+KELVORA_DESKTOP_PACKAGES=(xvfb openbox xfwm4 dbus-x11 xdotool wmctrl x11-utils faketime imagemagick)
 # What the install tests use: the validators, and what cpack needs to find library dependencies.
 KELVORA_INSTALL_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
 
