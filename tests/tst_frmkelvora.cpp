@@ -81,6 +81,7 @@ private Q_SLOTS:
     void minimisedCarriesRunningTime();
     void normalKeepsDesignCaption();
     void restoreArmsAutoMinimiseOnce();
+    void minimiseEndsAutoMinimise();
     void autoMinimise();
     void promptSetsTargetDate();
     void otherCaptionsOpenNothing_data();
@@ -263,6 +264,24 @@ void TestFrmKelVora::restoreArmsAutoMinimiseOnce()
     QTest::qWait(50);
     QVERIFY(timer2->isActive());
     QVERIFY2(timer2->remainingTime() < 14900, qPrintable(QString::number(timer2->remainingTime())));
+}
+
+void TestFrmKelVora::minimiseEndsAutoMinimise()
+{
+    frmKelVora window(systemClock());
+    window.show();
+    startTicker(window);
+    auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
+    QVERIFY(timer2->isActive());
+
+    // minimised by the desktop, not by the countdown
+    window.setWindowState(Qt::WindowMinimized);
+    QVERIFY2(!timer2->isActive(), "a countdown left running would cut the next restore short");
+
+    QTest::qWait(200);
+    window.showNormal();
+    QVERIFY(timer2->isActive());
+    QVERIFY2(timer2->remainingTime() > 14900, qPrintable(QString::number(timer2->remainingTime())));
 }
 
 void TestFrmKelVora::autoMinimise()

@@ -236,8 +236,17 @@ void frmKelVora::StartTicker()
 void frmKelVora::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    // Once minimised, the 15 seconds wait for the next restore. Some window managers (marco) pass a
+    // window shown minimised through the normal state for a moment, and some (openbox) offer to
+    // minimise it by hand; a countdown left running from then would cut the next restore short.
+    if (isMinimized()) {
+        Timer2->stop();
+    }
     // a restore must arm the auto-minimise at once, not at the next second
-    if (event->type() == QEvent::WindowStateChange && m_tickerRunning) {
+    if (m_tickerRunning) {
         runTickerPass();
     }
 }
