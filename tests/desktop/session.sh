@@ -56,6 +56,8 @@ wait_until() {
 start_session() {
     export XDG_RUNTIME_DIR=$session_dir/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # the desktop's default settings, not the user's, and nothing written into the user's
+    export XDG_CONFIG_HOME=$session_dir/config
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
     session_pids+=($!)
