@@ -5,10 +5,12 @@
 
 # The packages that building and running need; the scripts add their own to these.
 KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation)
-# What the tests drive a real desktop with.
-KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils faketime imagemagick)
-# How the tests read the program as a screen reader does: a private D-Bus session and the AT-SPI bus.
-KELVORA_ACCESSIBILITY_PACKAGES=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+# What the tests drive a real desktop with: two window managers, and a session bus (dbus-x11 also
+# stands for the session bus that xfwm4's settings service asks for, where apt would otherwise
+# choose one that brings systemd).
+KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xfwm4 dbus-x11 xdotool wmctrl x11-utils faketime imagemagick)
+# How the tests read the program as a screen reader does: the AT-SPI bus and a client for it.
+KELVORA_ACCESSIBILITY_PACKAGES=(dbus-bin at-spi2-core python3-pyatspi)
 # What the install tests use: the validators, and what cpack needs to find library dependencies.
 KELVORA_INSTALL_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
 

@@ -2,14 +2,45 @@
 # SPDX-FileCopyrightText: 2026 KelVora developers
 # SPDX-License-Identifier: MIT
 #
-# Remakes the README's screenshots from the real program on a private Xvfb with openbox:
-# docs/taskbar.png, a tint2 taskbar whose entry carries the running time, and docs/window.png,
-# the restored window with a days-remaining count.
+# Remakes the README's screenshots from the real program on private Xvfb sessions:
+# docs/taskbar.png, a tint2 taskbar on openbox whose entry carries the running time,
+# docs/taskbar-xfce.png, the same entry in XFCE's default top panel on xfwm4, and
+# docs/window.png, the restored window with a days-remaining count.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$top/scripts/deps.sh"
-kelvora_install_missing "${KELVORA_BUILD_PACKAGES[@]}" "${KELVORA_DESKTOP_PACKAGES[@]}" tint2 imagemagick
+kelvora_install_missing "${KELVORA_BUILD_PACKAGES[@]}" "${KELVORA_DESKTOP_PACKAGES[@]}" tint2 xfce4-panel
 kelvora_build build -DBUILD_TESTING=OFF >/dev/null
+
+# Starts the program two seconds before a second 59 and, once it has counted a minute, crops the
+# screen to the given geometry; $pid and $window are the program's.
+picture_taskbar() {
+    start_with_clock_at "@2026-12-16 09:26:57" env LC_ALL=en_GB.UTF-8 "$top/build/kelvora"
+    pid=$!
+    wait_until 5 has_window $pid || fail "no window for the program"
+    window=$(window_of $pid)
+    wait_until 5 counted_a_minute || fail "no minute counted: $(title "$window")"
+    sleep 1.2
+    import -window root -crop "$1" +repage "$2"
+    echo "wrote ${2#"$top"/} ($(identify -format '%wx%h' "$2"))"
+}
+counted_a_minute() {
+    [[ "$(title "$window")" == *" M:1 S:"* ]]
+}
+
+# in a session of its own, ended with the subshell
+(
+    KELVORA_WM=xfwm4
+    source "$top/tests/desktop/session.sh"
+    start_session
+    xfce4-panel >"$session_dir/panel.log" 2>&1 &
+    has_panel() {
+        wmctrl -lx 2>/dev/null | grep -q xfce4-panel
+    }
+    wait_until 10 has_panel || fail "xfce4-panel did not start: $(cat "$session_dir/panel.log")"
+    picture_taskbar 330x26+0+0 "$top/docs/taskbar-xfce.png"
+)
+
 source "$top/tests/desktop/session.sh"
 start_session
 cd "$session_dir"
@@ -43,27 +74,32 @@ task_iconified_font_color = #ffffff 100
 RC
 tint2 -c tint2rc >/dev/null 2>&1 &
 
-# two seconds before a second 59, so that a minute is counted by the time of the pictures
-start_with_clock_at "@2026-12-16 09:26:57" env LC_ALL=en_GB.UTF-8 "$top/build/kelvora"
-pid=$!
-wait_until 5 has_window $pid || fail "no window for the program"
-window=$(window_of $pid)
-counted_a_minute() {
-    [[ "$(title "$window")" == *" M:1 S:"* ]]
-}
-wait_until 5 counted_a_minute || fail "no minute counted: $(title "$window")"
-sleep 1.2
-import -window root -crop 280x30+0+738 +repage "$top/docs/taskbar.png"
+picture_taskbar 280x30+0+738 "$top/docs/taskbar.png"
 
 wmctrl -i -a "$window"
-wait_until 2 is_viewable "$window" || fail "the window did not restore"
+wait_until 2 has_state "$window" Normal || fail "the window did not restore"
+wait_until 2 is_viewable "$window" || fail "the restored window is not shown"
 other_window() {
     wmctrl -lp | awk -v pid=$pid -v main="$window" '$3 == pid && $1 != main { print $1; exit }'
 }
+has_prompt() {
+    [ -n "$(other_window)" ]
+}
 click_days_remaining() {
     xdotool mousemove --window "$window" 20 80 click 1
-    wait_until 0.5 test -n "$(other_window)"
+    wait_until 0.5 has_prompt
 }
+# openbox slides the window out of its taskbar entry, and a click on the way would land on the entry
+position() {
+    xwininfo -id "$window" | awk '/Absolute upper-left/ { printf "%s ", $NF }'
+}
+has_stopped() {
+    local before
+    before=$(position)
+    sleep 0.1
+    [ "$(position)" = "$before" ]
+}
+wait_until 2 has_stopped || fail "the window does not come to rest"
 wait_until 3 click_days_remaining || fail "no prompt"
 xdotool windowactivate --sync "$(other_window)"
 xdotool type "14/03/2027"
@@ -71,4 +107,4 @@ xdotool key Return
 sleep 0.5
 xdotool mousemove 600 400
 import -frame -window "$window" "$top/docs/window.png"
-echo "wrote docs/taskbar.png ($(identify -format '%wx%h' "$top/docs/taskbar.png")) and docs/window.png ($(identify -format '%wx%h' "$top/docs/window.png"))"
+echo "wrote docs/window.png ($(identify -format '%wx%h' "$top/docs/window.png"))"

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 #
 # Installs what is missing, builds with warnings as errors, and runs every test, the ones on a
-# real desktop included (they start their own Xvfb and openbox; no display is needed).
+# real desktop included (they start their own Xvfb and window manager; no display is needed).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace
 {
@@ -115,6 +116,8 @@ private Q_SLOTS:
     void minimisedCarriesRunningTime();
     void normalKeepsDesignCaption();
     void restoreArmsAutoMinimiseOnce();
+    void restoreAgainKeepsCountdown();
+    void normalOffScreenArmsNothing();
     void autoMinimise();
     void promptSetsTargetDate();
     void otherCaptionsOpenNothing_data();
@@ -310,6 +313,43 @@ void TestFrmKelVora::restoreArmsAutoMinimiseOnce()
     QTest::qWait(50);
     QVERIFY(timer2->isActive());
     QVERIFY2(timer2->remainingTime() < 14900, qPrintable(QString::number(timer2->remainingTime())));
+}
+
+void TestFrmKelVora::restoreAgainKeepsCountdown()
+{
+    frmKelVora window(systemClock());
+    window.show();
+    startTicker(window);
+    auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
+    QVERIFY(timer2->isActive());
+
+    // minimised by the desktop, not by the countdown, and restored again: the first countdown goes on
+    window.setWindowState(Qt::WindowMinimized);
+    QTest::qWait(200);
+    window.showNormal();
+    QVERIFY(timer2->isActive());
+    QVERIFY2(timer2->remainingTime() < 14900, qPrintable(QString::number(timer2->remainingTime())));
+}
+
+void TestFrmKelVora::normalOffScreenArmsNothing()
+{
+    frmKelVora window(systemClock());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    startTicker(window);
+    auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
+    window.hide();
+    QTRY_VERIFY(!window.windowHandle()->isExposed());
+    timer2->stop();
+
+    // passes in the normal state, as a window manager may report for a moment, while nothing shows
+    window.setWindowState(Qt::WindowMinimized);
+    window.setWindowState(Qt::WindowNoState);
+    QVERIFY2(!timer2->isActive(), "a window that never showed counted as restored");
+
+    window.show();
+    QTRY_VERIFY2(timer2->isActive(), "showing on screen arms the countdown");
+    QVERIFY(timer2->remainingTime() > 14900);
 }
 
 void TestFrmKelVora::autoMinimise()

@@ -17,6 +17,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 namespace
 {
@@ -231,6 +232,9 @@ void frmKelVora::Timer2_Timer()
 void frmKelVora::StartTicker()
 {
     m_tickerRunning = true;
+    if (QWindow *shown = windowHandle()) {
+        shown->installEventFilter(this);
+    }
     runTickerPass();
 }
 
@@ -241,6 +245,16 @@ void frmKelVora::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange && m_tickerRunning) {
         runTickerPass();
     }
+}
+
+bool frmKelVora::eventFilter(QObject *watched, QEvent *event)
+{
+    // a restored window shows on screen a moment after its state has changed, and only then it counts
+    // as restored (see isNormalState)
+    if (event->type() == QEvent::Expose && watched == windowHandle() && m_tickerRunning) {
+        runTickerPass();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmKelVora::runTickerPass()
@@ -282,5 +296,9 @@ void frmKelVora::armAutoMinimise()
 
 bool frmKelVora::isNormalState() const
 {
-    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    // Only a window that shows on screen is restored: a window manager may pass a window that starts
+    // minimised through the normal state for a moment without showing it (marco does), and a
+    // countdown started then would cut the user's first restore short.
+    const bool onScreen = windowHandle() && windowHandle()->isExposed();
+    return onScreen && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }

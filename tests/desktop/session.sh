@@ -1,10 +1,14 @@
 # SPDX-FileCopyrightText: 2026 KelVora developers
 # SPDX-License-Identifier: MIT
 #
-# Sourced by the desktop tests: a private Xvfb with openbox, and helpers that read windows from
-# outside the way a user's desktop sees them.
+# Sourced by the desktop tests: a private Xvfb with a session bus and a window manager, and helpers
+# that read windows from outside the way a user's desktop sees them.
+# KELVORA_WM names the window manager: openbox (the default), which ignores what a window asks of
+# its frame, or xfwm4, which honours it.
 
 set -euo pipefail
+
+session_wm=${KELVORA_WM:-openbox}
 
 session_dir=$(mktemp -d)
 session_pids=()
@@ -52,17 +56,47 @@ wait_until() {
 start_session() {
     export XDG_RUNTIME_DIR=$session_dir/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # the desktop's default settings, not the user's, and nothing written into the user's
+    export XDG_CONFIG_HOME=$session_dir/config
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
     session_pids+=($!)
     wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
     export DISPLAY=:$(cat "$session_dir/display")
 
-    # openbox announces itself before it takes new windows; a window mapped in between is lost,
-    # so wait for its startup command, which it runs once it manages windows
-    openbox --sm-disable --startup "touch $session_dir/openbox-ready" >"$session_dir/openbox.log" 2>&1 &
+    # the session's own bus, as on a desktop: without it the program and the window manager would each
+    # start one of their own, and those would outlive the test
+    dbus-daemon --session --nofork --print-address=3 3>"$session_dir/bus" >"$session_dir/bus.log" 2>&1 &
     session_pids+=($!)
-    wait_until 10 test -e "$session_dir/openbox-ready" || fail "openbox did not start: $(cat "$session_dir/openbox.log")"
+    wait_until 10 test -s "$session_dir/bus" || fail "the session bus did not start: $(cat "$session_dir/bus.log")"
+    export DBUS_SESSION_BUS_ADDRESS=$(cat "$session_dir/bus")
+
+    case $session_wm in
+    openbox)
+        # openbox announces itself before it takes new windows; a window mapped in between is lost,
+        # so wait for its startup command, which it runs once it manages windows
+        openbox --sm-disable --startup "touch $session_dir/openbox-ready" >"$session_dir/wm.log" 2>&1 &
+        session_pids+=($!)
+        wait_until 10 test -e "$session_dir/openbox-ready" || fail "openbox did not start: $(cat "$session_dir/wm.log")"
+        ;;
+    xfwm4)
+        # xfwm4 redirects the root window's children before it names itself there, so once its name
+        # shows, every new window reaches it; its settings come over the session bus
+        xfwm4 --sm-client-disable >"$session_dir/wm.log" 2>&1 &
+        session_pids+=($!)
+        wait_until 10 has_window_manager Xfwm4 || fail "xfwm4 did not start: $(cat "$session_dir/wm.log")"
+        ;;
+    *)
+        fail "KELVORA_WM=$session_wm: the tests know openbox and xfwm4"
+        ;;
+    esac
+}
+
+# Whether the window manager that has named itself on the root window is the given one.
+has_window_manager() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/^.* window id # //p')
+    [ -n "$check" ] && has_title "$check" "$1"
 }
 
 # The managed window of a process, by its _NET_WM_PID; empty while there is none.

@@ -2,12 +2,9 @@
 # SPDX-FileCopyrightText: 2026 KelVora developers
 # SPDX-License-Identifier: MIT
 #
-# The real program as a screen reader and a keyboard user meet it: on a private D-Bus session with
-# the AT-SPI bus, read and driven from outside through pyatspi, xdotool and wmctrl.
+# The real program as a screen reader and a keyboard user meet it: with the AT-SPI bus on the
+# session's bus, read and driven from outside through pyatspi, xdotool and wmctrl.
 # Usage: tst_accessibility.sh path/to/kelvora
-if [ -z "${KELVORA_PRIVATE_BUS:-}" ]; then
-    exec env KELVORA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/session.sh"
 kelvora=$1

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 KelVora developers
 # SPDX-License-Identifier: MIT
 #
-# The real program on a real desktop: minimised at start, the running time in its title,
-# minimised again 15 seconds after a restore, and gone when closed.
+# The real program on a real desktop: minimised at start, the running time in its title, a frame
+# without minimise and maximise where the window manager honours that, minimised again 15 seconds
+# after a restore, and gone when closed.
 # Usage: tst_window.sh path/to/kelvora
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 kelvora=$1
@@ -53,6 +54,21 @@ ok "the window shows its icon: $icons"
 wmctrl -i -a "$window"
 wait_until 2 has_state "$window" Normal || fail "the window did not restore"
 restored=$EPOCHREALTIME
+
+# What the window manager offers for the restored window, as its frame, its window menu and the
+# panels' menus show it.
+offers() {
+    [[ "$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)" == *"_NET_WM_ACTION_$1"* ]]
+}
+offers_close_only() {
+    offers CLOSE && ! offers MINIMIZE && ! offers MAXIMIZE
+}
+if [ "$session_wm" = openbox ]; then
+    echo "# openbox offers minimise and maximise whatever the window asks, so that is left to xfwm4"
+else
+    wait_until 1 offers_close_only || fail "$session_wm offers $(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)"
+    ok "$session_wm offers close and neither minimise nor maximise"
+fi
 wait_until 17 has_state "$window" Iconic || fail "not minimised again within 17 s"
 minimised=$EPOCHREALTIME
 elapsed=$(awk -v a="$restored" -v b="$minimised" 'BEGIN { printf "%.3f", b - a }')
