@@ -130,8 +130,6 @@ private Q_SLOTS:
     void keysOnDaysRemaining();
     void accessibleWindowNamedByTitle();
     void accessiblePressOpensPrompt();
-    void accessibleCaptionsAreText_data();
-    void accessibleCaptionsAreText();
     void accessibleValuesCarryMeaning_data();
     void accessibleValuesCarryMeaning();
 
@@ -412,7 +410,13 @@ void TestFrmKelVora::otherCaptionsOpenNothing()
     FakeClock clock(secondSeventeen);
     frmKelVora window(clock);
     window.show();
-    QVERIFY(!opensPrompt([&] { QTest::mouseClick(window.findChild<QLabel *>(caption), Qt::LeftButton); }));
+    auto *clicked = window.findChild<QLabel *>(caption);
+    QVERIFY(!opensPrompt([clicked] { QTest::mouseClick(clicked, Qt::LeftButton); }));
+    // nor does a screen reader offer to press it
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(clicked);
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QVERIFY(!text->actionInterface()
+        || !text->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QCOMPARE(label(window, "lblDiplay_4")->text(), u"0"_qs);
 }
 
@@ -549,27 +553,6 @@ void TestFrmKelVora::accessiblePressOpensPrompt()
     // the press returns at once, since an assistive technology waits for it; the prompt follows
     QCOMPARE(promptOpenedBy([actions] { actions->doAction(QAccessibleActionInterface::pressAction()); }),
         Prompt::OpenedAfterAction);
-}
-
-void TestFrmKelVora::accessibleCaptionsAreText_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("Days") << "lblTick_0";
-    QTest::newRow("Hours") << "lblTick_1";
-    QTest::newRow("Min") << "lblTick_2";
-    QTest::newRow("Sec") << "lblTick_3";
-}
-
-void TestFrmKelVora::accessibleCaptionsAreText()
-{
-    QFETCH(QString, caption);
-
-    FakeClock clock(secondSeventeen);
-    frmKelVora window(clock);
-    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(window.findChild<QLabel *>(caption));
-    QCOMPARE(text->role(), QAccessible::StaticText);
-    QVERIFY(!text->actionInterface()
-        || !text->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
 void TestFrmKelVora::accessibleValuesCarryMeaning_data()
