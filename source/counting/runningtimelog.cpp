@@ -27,7 +27,9 @@ bool RunningTimeLog::write(const Counters &counters)
         return false;
     }
     const QByteArray line = logLine(counters, m_clock.now());
-    if (file.write(line) != line.size() || !file.commit()) {
+    // the line waits in Qt's buffer until the flush, and a commit whose flush fails (a full
+    // disk) still puts the empty new file in place and reports success
+    if (file.write(line) != line.size() || !file.flush() || !file.commit()) {
         reportFailure(file.errorString());
         return false;
     }
