@@ -6,7 +6,10 @@
 # The packages that building and running need; the scripts add their own to these.
 KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-liberation)
 # What the tests drive a real desktop with.
-KELVORA_DESKTOP_PACKAGES=(xvfb openbox xdotool wmctrl x11-utils faketime imagemagick)
+KELVORA_DESKTOP_PACKAGES=(xvfb openbox xdotool wmctrl x11-utils faketime imagemagick mount)
+# The tests' second build, with AddressSanitizer and UndefinedBehaviorSanitizer, and its fuzzer:
+# clang with its runtimes (libFuzzer among them), and the symbolizer that names the code in a report.
+KELVORA_SANITIZE_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
 # What the install tests use: the validators, and what cpack needs to find library dependencies.
 KELVORA_INSTALL_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
 
