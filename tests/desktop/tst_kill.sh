@@ -22,6 +22,10 @@ holds_one_line() {
     content=$(cat "$1" && echo x)
     [[ "${content%x}" =~ ^$line_pattern$ ]]
 }
+# in the line that holds_one_line matched last
+minutes_counted() {
+    echo $((BASH_REMATCH[4] + 60 * ${BASH_REMATCH[3]:-0}))
+}
 inode() {
     stat -c %i kelvora.log 2>/dev/null || echo none
 }
@@ -42,6 +46,8 @@ for ((kill = 1; kill <= kills + 1; kill++)); do
     pid=$!
     wait_until 10 has_rewritten "$before" || fail "run $kill wrote no line: $(cat "$session_dir/stderr")"
     first_write=$(now_ms)
+    holds_one_line kelvora.log || fail "run $kill wrote $(od -c kelvora.log)"
+    minutes=$((minutes - $(minutes_counted)))
     for leftover in "${leftovers[@]}"; do
         [ ! -e "$leftover" ] || fail "$leftover, left by kill $((kill - 1)), is still there after a new start"
     done
@@ -53,7 +59,7 @@ for ((kill = 1; kill <= kills + 1; kill++)); do
     counting_ms=$((counting_ms + $(now_ms) - first_write))
 
     holds_one_line kelvora.log || fail "after kill $kill kelvora.log holds $(od -c kelvora.log)"
-    minutes=$((minutes + BASH_REMATCH[4] + 60 * ${BASH_REMATCH[3]:-0}))
+    minutes=$((minutes + $(minutes_counted)))
     for file in $(ls -A); do
         [ "$file" != kelvora.log ] || continue
         [[ "$file" =~ ^kelvora\.log\.[A-Za-z0-9]{6}$ ]] && holds_one_line "$file" ||
@@ -66,4 +72,4 @@ kill $pid
 wait $pid 2>/dev/null || true
 [ ! -s "$session_dir/stderr" ] || fail "the program said: $(cat "$session_dir/stderr")"
 ok "$kills kills, each leaving one whole line; $left_behind left a whole new line under a temporary name, removed at the next start"
-ok "$minutes lines written in $counting_ms ms of counting: $((minutes * 1000 / counting_ms)) a second"
+ok "$minutes lines written in the $counting_ms ms from each run's first seen line to its kill: $((minutes * 1000 / counting_ms)) a second"
