@@ -4,7 +4,7 @@
 #
 # Runs the target-date fuzzer from the committed corpus for a time or a count of inputs,
 # whichever ends first (-1 inputs: no limit). What it finds goes to a temporary corpus, so the
-# committed one stays as it is. A fault ends it with status 1 and the input that caused it.
+# committed one stays as it is. A fault ends it with an error status and the input that caused it.
 # Usage: fuzz.sh path/to/fuzz_targetdate SECONDS INPUTS
 set -euo pipefail
 fuzzer=$1
