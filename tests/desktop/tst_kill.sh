@@ -26,11 +26,12 @@ holds_one_line() {
 minutes_counted() {
     echo $((BASH_REMATCH[4] + 60 * ${BASH_REMATCH[3]:-0}))
 }
-inode() {
-    stat -c %i kelvora.log 2>/dev/null || echo none
+# a new file, or the old one written again
+version() {
+    stat -c '%i %.9Y' kelvora.log 2>/dev/null || echo none
 }
 has_rewritten() {
-    [ "$(inode)" != "$1" ]
+    [ "$(version)" != "$1" ]
 }
 now_ms() {
     echo $((${EPOCHREALTIME/./} / 1000))
@@ -41,7 +42,7 @@ left_behind=0
 minutes=0
 counting_ms=0
 for ((kill = 1; kill <= kills + 1; kill++)); do
-    before=$(inode)
+    before=$(version)
     start_with_clock_at "@2026-12-16 09:26:58 x6000" "$kelvora" 2>>"$session_dir/stderr"
     pid=$!
     wait_until 10 has_rewritten "$before" || fail "run $kill wrote no line: $(cat "$session_dir/stderr")"
