@@ -8,10 +8,11 @@
 # new line that Qt had linked under a temporary name and not yet renamed over the log: that one
 # must be gone once the program has started again.
 # The log is all this looks at, so the program draws on Qt's offscreen platform.
-# Usage: tst_kill.sh path/to/kelvora [KILLS]
+# Usage: tst_kill.sh path/to/kelvora path/to/kill_at_rename.so [KILLS]
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 kelvora=$1
-kills=${2:-250}
+kill_at_rename=$2
+kills=${3:-250}
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$session_dir/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$session_dir/log"
 cd "$session_dir/log"
@@ -37,7 +38,25 @@ now_ms() {
     echo $((${EPOCHREALTIME/./} / 1000))
 }
 
-leftovers=()
+# first the moment itself, which the random kills below seldom meet
+earlier_line=$'#2026-12-15 17:02:59#," Days:3 Hours:4 Mins:5 Secs:59"\r\n'
+printf '%s' "$earlier_line" >kelvora.log
+LD_PRELOAD="$kill_at_rename $faketime_library" FAKETIME="@2026-12-16 09:26:58" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$kelvora" 2>>"$session_dir/stderr" &
+pid=$!
+has_ended() {
+    [[ "$(ps -o stat= -p "$1")" == @(|Z*) ]]
+}
+status=none
+# quiet, or bash says "Killed" when it notices
+{ wait_until 10 has_ended $pid && { wait $pid && status=0 || status=$?; }; } 2>/dev/null
+[ "$status" = 137 ] || fail "not killed at the rename of the log (status $status): $(cat "$session_dir/stderr")"
+cmp -s kelvora.log <(printf '%s' "$earlier_line") || fail "killed at the rename, kelvora.log holds $(od -c kelvora.log)"
+leftovers=(kelvora.log.??????)
+[ -e "${leftovers[0]}" ] && [ ${#leftovers[@]} = 1 ] && holds_one_line "${leftovers[0]}" ||
+    fail "killed at the rename, the folder holds $(ls -A)"
+ok "killed at the rename: kelvora.log keeps the earlier line, ${leftovers[0]} holds the new one"
+
 left_behind=0
 minutes=0
 counting_ms=0
@@ -50,7 +69,7 @@ for ((kill = 1; kill <= kills + 1; kill++)); do
     holds_one_line kelvora.log || fail "run $kill wrote $(od -c kelvora.log)"
     minutes=$((minutes - $(minutes_counted)))
     for leftover in "${leftovers[@]}"; do
-        [ ! -e "$leftover" ] || fail "$leftover, left by kill $((kill - 1)), is still there after a new start"
+        [ ! -e "$leftover" ] || fail "$leftover, left by the last kill, is still there after a new start"
     done
     leftovers=()
     ((kill <= kills)) || break
