@@ -109,6 +109,9 @@ void TestTargetDate::reading_data()
                                       << "14/03/027" << none;
     QTest::newRow("no year") << "en_GB"
                              << "14/03" << none;
+    QTest::newRow("ar_EG with its right-to-left marks") << "ar_EG" << u"14\u200f/3\u200f/2027"_qs << march14;
+    QTest::newRow("a date behind soft hyphens, too long in all")
+        << "C" << QString(60, QChar(0xad)) + u"2027-03-14"_qs << none;
     QTest::newRow("100 000 digits") << "en_GB" << QString(100000, u'1') << none;
     QTest::newRow("a date inside 100 000 characters")
         << "en_GB" << QString(50000, u'1') + u"/03/2027"_qs + QString(50000, u' ') << none;

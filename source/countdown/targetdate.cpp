@@ -104,10 +104,13 @@ QString isoExample()
 
 std::optional<QDate> readTargetDate(const QString &text, const QLocale &locale)
 {
-    const QString typed = withoutFormatMarks(text.trimmed());
-    if (typed.isEmpty() || typed.size() > longestTarget) {
+    const QString trimmed = text.trimmed();
+    // counted before the marks go, as they are characters too: a date behind a hundred soft
+    // hyphens was read
+    if (trimmed.isEmpty() || trimmed.size() > longestTarget) {
         return std::nullopt;
     }
+    const QString typed = withoutFormatMarks(trimmed);
     if (const auto date = readAs(numericDatePattern(locale), typed)) {
         return date;
     }

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KelVora developers
+# SPDX-License-Identifier: MIT
+#
+# The real program started in a folder on a full disk: the log keeps its previous line, the count
+# goes on, the failure is said once with the path and the system's reason, no temporary file is
+# left, and once space is freed the next counted minute writes again and says so once.
+# The disk is a small tmpfs, mounted in a mount namespace of the test's own so that it goes when
+# the test ends; that needs root, and the test skips without it (exit status 77).
+# Usage: tst_fulldisk.sh path/to/kelvora
+set -euo pipefail
+if [ -z "${KELVORA_OWN_MOUNTS:-}" ]; then
+    [ "$(id -u)" -eq 0 ] || { echo "skipped: mounting a small filesystem needs root"; exit 77; }
+    unshare --mount --propagation private true 2>/dev/null || { echo "skipped: no mount namespace here"; exit 77; }
+    KELVORA_OWN_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
+fi
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+kelvora=$1
+
+disk=$session_dir/disk
+mkdir "$disk"
+mount -t tmpfs -o size=64k tmpfs "$disk" 2>"$session_dir/mount.err" || {
+    echo "skipped: mounting a tmpfs was refused: $(cat "$session_dir/mount.err")"
+    exit 77
+}
+# lazily, since the program may still hold the folder; the namespace takes the mount with it anyway
+trap 'umount --lazy "$disk"; stop_session' EXIT
+start_session
+
+earlier_line=$'#2026-12-15 17:02:59#," Days:3 Hours:4 Mins:5 Secs:59"\r\n'
+cd "$disk"
+printf '%s' "$earlier_line" >kelvora.log
+dd if=/dev/zero of=filler bs=4k 2>/dev/null && fail "64 KiB of tmpfs took more than its size"
+ok "the disk is full: $(df -h --output=avail . | tail -1 | tr -d ' ') free"
+
+holds_earlier_line() {
+    cmp -s kelvora.log <(printf '%s' "$earlier_line")
+}
+only_files() {
+    [ "$(ls -A | tr '\n' ' ')" = "$* " ]
+}
+minutes_in_title() {
+    local caption
+    caption=$(title "$window")
+    [[ "$caption" =~ " M:"([0-9]+)" S:" ]] && echo "${BASH_REMATCH[1]}"
+}
+counted_minutes() {
+    [ "$(minutes_in_title)" -ge "$1" ] 2>/dev/null
+}
+warnings() {
+    grep -c "$1" "$session_dir/stderr" || true
+}
+
+# a minute of this clock passes in a second, two seconds before its second 59
+start_with_clock_at "@2026-12-16 09:26:57 x60" "$kelvora" 2>"$session_dir/stderr"
+pid=$!
+wait_until 5 has_window $pid || fail "no window for the program: $(cat "$session_dir/stderr")"
+window=$(window_of $pid)
+wait_until 8 counted_minutes 3 || fail "title '$(title "$window")' on a full disk"
+holds_earlier_line || fail "kelvora.log holds $(od -c kelvora.log) on a full disk"
+only_files filler kelvora.log || fail "left on the full disk: $(ls -A)"
+failed=$(warnings 'kelvora: cannot write the running-time log')
+[ "$failed" = 1 ] || fail "$failed failure warnings: $(cat "$session_dir/stderr")"
+grep -qF "$disk/kelvora.log: No space left on device" "$session_dir/stderr" || fail "the warning names no path or reason: $(cat "$session_dir/stderr")"
+ok "$(minutes_in_title) minutes counted on the full disk, the earlier line kept, no other file, one warning: $(cat "$session_dir/stderr")"
+
+rm filler
+freed_at=$(minutes_in_title)
+written_since_freed() {
+    [[ "$(cat kelvora.log)" =~ ^'#2026-12-16 '[0-9:]{8}'#," Days: Hours: Mins:'([0-9]+)' Secs:59"'$'\r'$ ]] &&
+        written_at=${BASH_REMATCH[1]}
+}
+wait_until 4 written_since_freed || fail "nothing written since the disk was freed: $(od -c kelvora.log)"
+# the minute in the title when the filler went may have been written before or after
+((written_at == freed_at || written_at == freed_at + 1)) || fail "minute $written_at written first, freed at $freed_at"
+wait_until 8 counted_minutes $((freed_at + 4)) || fail "title '$(title "$window")' after the disk was freed"
+kill $pid
+only_files kelvora.log || fail "left after the disk was freed: $(ls -A)"
+recovered=$(warnings 'kelvora: the running-time log .* is written again')
+[ "$recovered" = 1 ] || fail "$recovered recovery messages: $(cat "$session_dir/stderr")"
+[ "$(wc -l <"$session_dir/stderr")" = 2 ] || fail "more on stderr than the two messages: $(cat "$session_dir/stderr")"
+ok "freed at minute $freed_at, minute $written_at written; said once: $(tail -1 "$session_dir/stderr")"

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KelVora developers
+# SPDX-License-Identifier: MIT
+#
+# Kills the real program with SIGKILL at random moments while its clock runs 6000 times fast, so
+# that it rewrites its log about a hundred times a second, and checks after each kill that
+# kelvora.log holds one whole line ended by CR LF and that no other file is left, but for a whole
+# new line that Qt had linked under a temporary name and not yet renamed over the log: that one
+# must be gone once the program has started again.
+# The log is all this looks at, so the program draws on Qt's offscreen platform.
+# Usage: tst_kill.sh path/to/kelvora path/to/kill_at_rename.so [KILLS]
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+kelvora=$1
+kill_at_rename=$2
+kills=${3:-250}
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$session_dir/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$session_dir/log"
+cd "$session_dir/log"
+
+line_pattern='#[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}:[0-9]{2})?#," Days:([0-9]*) Hours:([0-9]*) Mins:([0-9]+) Secs:59"'$'\r\n'
+holds_one_line() {
+    local content
+    content=$(cat "$1" && echo x)
+    [[ "${content%x}" =~ ^$line_pattern$ ]]
+}
+# in the line that holds_one_line matched last
+minutes_counted() {
+    echo $((BASH_REMATCH[4] + 60 * ${BASH_REMATCH[3]:-0}))
+}
+# a new file, or the old one written again
+version() {
+    stat -c '%i %.9Y' kelvora.log 2>/dev/null || echo none
+}
+has_rewritten() {
+    [ "$(version)" != "$1" ]
+}
+now_ms() {
+    echo $((${EPOCHREALTIME/./} / 1000))
+}
+
+# first the moment itself, which the random kills below seldom meet
+earlier_line=$'#2026-12-15 17:02:59#," Days:3 Hours:4 Mins:5 Secs:59"\r\n'
+printf '%s' "$earlier_line" >kelvora.log
+LD_PRELOAD="$kill_at_rename $faketime_library" FAKETIME="@2026-12-16 09:26:58" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$kelvora" 2>>"$session_dir/stderr" &
+pid=$!
+has_ended() {
+    [[ "$(ps -o stat= -p "$1")" == @(|Z*) ]]
+}
+status=none
+# quiet, or bash says "Killed" when it notices
+{ wait_until 10 has_ended $pid && { wait $pid && status=0 || status=$?; }; } 2>/dev/null
+[ "$status" = 137 ] || fail "not killed at the rename of the log (status $status): $(cat "$session_dir/stderr")"
+cmp -s kelvora.log <(printf '%s' "$earlier_line") || fail "killed at the rename, kelvora.log holds $(od -c kelvora.log)"
+leftovers=(kelvora.log.??????)
+[ -e "${leftovers[0]}" ] && [ ${#leftovers[@]} = 1 ] && holds_one_line "${leftovers[0]}" ||
+    fail "killed at the rename, the folder holds $(ls -A)"
+ok "killed at the rename: kelvora.log keeps the earlier line, ${leftovers[0]} holds the new one"
+
+left_behind=0
+minutes=0
+counting_ms=0
+for ((kill = 1; kill <= kills + 1; kill++)); do
+    before=$(version)
+    start_with_clock_at "@2026-12-16 09:26:58 x6000" "$kelvora" 2>>"$session_dir/stderr"
+    pid=$!
+    wait_until 10 has_rewritten "$before" || fail "run $kill wrote no line: $(cat "$session_dir/stderr")"
+    first_write=$(now_ms)
+    holds_one_line kelvora.log || fail "run $kill wrote $(od -c kelvora.log)"
+    minutes=$((minutes - $(minutes_counted)))
+    for leftover in "${leftovers[@]}"; do
+        [ ! -e "$leftover" ] || fail "$leftover, left by the last kill, is still there after a new start"
+    done
+    leftovers=()
+    ((kill <= kills)) || break
+    sleep "$(printf '0.%03d' $((RANDOM % 150)))"
+    kill -KILL $pid
+    wait $pid 2>/dev/null || true
+    counting_ms=$((counting_ms + $(now_ms) - first_write))
+
+    holds_one_line kelvora.log || fail "after kill $kill kelvora.log holds $(od -c kelvora.log)"
+    minutes=$((minutes + $(minutes_counted)))
+    for file in $(ls -A); do
+        [ "$file" != kelvora.log ] || continue
+        [[ "$file" =~ ^kelvora\.log\.[A-Za-z0-9]{6}$ ]] && holds_one_line "$file" ||
+            fail "after kill $kill $file is left, holding $(od -c "$file" | head -3)"
+        leftovers+=("$file")
+        left_behind=$((left_behind + 1))
+    done
+done
+kill $pid
+wait $pid 2>/dev/null || true
+[ ! -s "$session_dir/stderr" ] || fail "the program said: $(cat "$session_dir/stderr")"
+ok "$kills kills, each leaving one whole line; $left_behind left a whole new line under a temporary name, removed at the next start"
+ok "$minutes lines written in the $counting_ms ms from each run's first seen line to its kill: $((minutes * 1000 / counting_ms)) a second"
