@@ -35,8 +35,6 @@ class TestLogLine : public QObject
 private Q_SLOTS:
     void line_data();
     void line();
-    void notALine_data();
-    void notALine();
 };
 
 void TestLogLine::line_data()
@@ -79,29 +77,6 @@ void TestLogLine::line()
     // digits in the log are ASCII whatever the user's language
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
     QTEST(logLine(counters, at), "line");
-    QVERIFY(isLogLine(logLine(counters, at)));
-}
-
-void TestLogLine::notALine_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-
-    const QByteArray line("#2009-03-14 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("without its line end") << line.chopped(2);
-    QTest::newRow("cut short") << line.left(30);
-    QTest::newRow("two lines") << line + line;
-    QTest::newRow("a line end of LF alone") << line.chopped(2) + '\n';
-    QTest::newRow("no minutes") << QByteArray("#2009-03-14 09:26:59#,\" Days: Hours: Mins: Secs:59\"\r\n");
-    QTest::newRow("a two-digit year") << QByteArray("#09-03-14 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n");
-    QTest::newRow("other text") << QByteArray("notes\r\n");
-}
-
-void TestLogLine::notALine()
-{
-    QFETCH(QByteArray, bytes);
-
-    QVERIFY(!isLogLine(bytes));
 }
 
 QTEST_GUILESS_MAIN(TestLogLine)

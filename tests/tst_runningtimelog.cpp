@@ -74,8 +74,6 @@ private Q_SLOTS:
     void failure_data();
     void failure();
     void warnsOncePerFailure();
-    void removesInterruptedReplacement_data();
-    void removesInterruptedReplacement();
 
 private:
     QString logPath() const { return m_directory->filePath(u"kelvora.log"_qs); }
@@ -191,36 +189,6 @@ void TestRunningTimeLog::warnsOncePerFailure()
     QVERIFY(log.write(firstCounters()));
     QVERIFY(log.write(firstCounters()));
     QCOMPARE(contents(logPath()), firstLine);
-}
-
-void TestRunningTimeLog::removesInterruptedReplacement_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("removed");
-
-    QTest::newRow("a whole line under QSaveFile's name") << "kelvora.log.AbC123" << firstLine << true;
-    QTest::newRow("a dot among the six characters") << "kelvora.log..aBc12" << firstLine << false;
-    QTest::newRow("half a line") << "kelvora.log.AbC123" << firstLine.left(30) << false;
-    QTest::newRow("a line and more") << "kelvora.log.AbC123" << firstLine + earlierLine << false;
-    QTest::newRow("a backup of other things") << "kelvora.log.backup" << QByteArray("notes\n") << false;
-    QTest::newRow("a whole line, five characters after the dot") << "kelvora.log.AbC12" << firstLine << false;
-    QTest::newRow("a whole line, seven characters after the dot") << "kelvora.log.AbC1234" << firstLine << false;
-    QTest::newRow("a whole line, another file's name") << "other.log.AbC123" << firstLine << false;
-}
-
-void TestRunningTimeLog::removesInterruptedReplacement()
-{
-    QFETCH(QString, name);
-    QFETCH(QByteArray, content);
-    QFETCH(bool, removed);
-
-    put(logPath(), earlierLine);
-    put(m_directory->filePath(name), content);
-    RunningTimeLog log(m_clock);
-
-    QCOMPARE(QFile::exists(m_directory->filePath(name)), !removed);
-    QCOMPARE(contents(logPath()), earlierLine);
 }
 
 QTEST_GUILESS_MAIN(TestRunningTimeLog)

@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace
 {
@@ -29,11 +28,4 @@ QByteArray logLine(const Counters &counters, const QDateTime &at)
         % counters.TickHour.text() % u" Mins:" % counters.TickMin.text() % u" Secs:" % counters.TickSec.text()
         % u"\"\r\n";
     return line.toLatin1();
-}
-
-bool isLogLine(QByteArrayView bytes)
-{
-    static const QRegularExpression line(QRegularExpression::anchoredPattern(
-        uR"(#\d{4}-\d{2}-\d{2}(?: \d{2}:\d{2}:\d{2})?#," Days:\d* Hours:\d* Mins:\d+ Secs:\d+"\r\n)"_qs));
-    return line.match(QString::fromLatin1(bytes)).hasMatch();
 }

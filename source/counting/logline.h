@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 
 class QDateTime;
 struct Counters;
@@ -14,7 +13,3 @@ struct Counters;
 /// e.g. #2009-03-14 09:26:59#," Days: Hours: Mins:1 Secs:59" (54 bytes with the line end).
 /// At exactly midnight the time is left out: #2009-03-15#,"...".
 QByteArray logLine(const Counters &counters, const QDateTime &at);
-
-/// Whether the bytes are one whole line as logLine() writes it, line end included: true for
-/// "#2009-03-15#,\" Days: Hours: Mins:1 Secs:59\"\r\n", false for the same without "\r\n".
-bool isLogLine(QByteArrayView bytes);

@@ -7,37 +7,13 @@
 #include "logline.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QSaveFile>
-
-namespace
-{
-// A log line is far shorter; reading no more keeps a large file of such a name cheap.
-constexpr qint64 readLimit = 256;
-
-// QSaveFile links the finished new file under the log's name, a dot and six letters or digits,
-// and then renames it over the log: a run killed between the two leaves a whole line there.
-bool isInterruptedReplacement(const QFileInfo &entry)
-{
-    static const QRegularExpression name(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(RunningTimeLog::fileName.toString()) + uR"(\.[A-Za-z0-9]{6})"_qs));
-    QFile file(entry.filePath());
-    return name.match(entry.fileName()).hasMatch() && file.open(QIODevice::ReadOnly) && isLogLine(file.read(readLimit));
-}
-} // namespace
 
 RunningTimeLog::RunningTimeLog(const Clock &clock)
     : m_clock(clock)
     // kept for messages: once the directory is gone the current path can no longer be read
     , m_path(QDir::current().absoluteFilePath(fileName.toString()))
 {
-    const QStringList candidates {fileName.toString() + u".??????"_qs};
-    for (const QFileInfo &entry :
-        QDir::current().entryInfoList(candidates, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (isInterruptedReplacement(entry)) {
-            QFile::remove(entry.filePath());
-        }
-    }
 }
 
 bool RunningTimeLog::write(const Counters &counters)

@@ -18,9 +18,7 @@ class RunningTimeLog
 public:
     static constexpr QStringView fileName = u"kelvora.log";
 
-    /// The file lies in the directory that is current now. A whole line that an earlier run
-    /// had written under a temporary name and was killed before it replaced the log
-    /// ("kelvora.log.AbC123") is removed.
+    /// The file lies in the directory that is current now.
     explicit RunningTimeLog(const Clock &clock);
 
     /// Replaces the line with the counters and the clock's time read after the file has

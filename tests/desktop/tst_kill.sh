@@ -5,8 +5,8 @@
 # Kills the real program with SIGKILL at random moments while its clock runs 6000 times fast, so
 # that it rewrites its log about a hundred times a second, and checks after each kill that
 # kelvora.log holds one whole line ended by CR LF and that no other file is left, but for a whole
-# new line that Qt had linked under a temporary name and not yet renamed over the log: that one
-# must be gone once the program has started again.
+# new line that Qt had linked under a temporary name and not yet renamed over the log. The program
+# deletes no file, since a user's copy may bear such a name; the test clears that one away itself.
 # The log is all this looks at, so the program draws on Qt's offscreen platform.
 # Usage: tst_kill.sh path/to/kelvora path/to/kill_at_rename.so [KILLS]
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
@@ -56,6 +56,7 @@ leftovers=(kelvora.log.??????)
 [ -e "${leftovers[0]}" ] && [ ${#leftovers[@]} = 1 ] && holds_one_line "${leftovers[0]}" ||
     fail "killed at the rename, the folder holds $(ls -A)"
 ok "killed at the rename: kelvora.log keeps the earlier line, ${leftovers[0]} holds the new one"
+rm -f "${leftovers[0]}"
 
 left_behind=0
 minutes=0
@@ -68,10 +69,6 @@ for ((kill = 1; kill <= kills + 1; kill++)); do
     first_write=$(now_ms)
     holds_one_line kelvora.log || fail "run $kill wrote $(od -c kelvora.log)"
     minutes=$((minutes - $(minutes_counted)))
-    for leftover in "${leftovers[@]}"; do
-        [ ! -e "$leftover" ] || fail "$leftover, left by the last kill, is still there after a new start"
-    done
-    leftovers=()
     ((kill <= kills)) || break
     sleep "$(printf '0.%03d' $((RANDOM % 150)))"
     kill -KILL $pid
@@ -84,12 +81,12 @@ for ((kill = 1; kill <= kills + 1; kill++)); do
         [ "$file" != kelvora.log ] || continue
         [[ "$file" =~ ^kelvora\.log\.[A-Za-z0-9]{6}$ ]] && holds_one_line "$file" ||
             fail "after kill $kill $file is left, holding $(od -c "$file" | head -3)"
-        leftovers+=("$file")
+        rm "$file"
         left_behind=$((left_behind + 1))
     done
 done
 kill $pid
 wait $pid 2>/dev/null || true
 [ ! -s "$session_dir/stderr" ] || fail "the program said: $(cat "$session_dir/stderr")"
-ok "$kills kills, each leaving one whole line; $left_behind left a whole new line under a temporary name, removed at the next start"
+ok "$kills kills, each leaving one whole line; $left_behind left a whole new line under a temporary name too"
 ok "$minutes lines written in the $counting_ms ms from each run's first seen line to its kill: $((minutes * 1000 / counting_ms)) a second"
