@@ -26,8 +26,9 @@ pid=$!
 wait_until 5 has_window $pid || fail "no window for the program"
 window=$(window_of $pid)
 
+# on the real clock a second 59 may come meanwhile and count the first minute
 is_running_time() {
-    [[ "$(title "$1")" =~ ^ZUD\ Evid\ D:\ H:\ M:\ S:[0-9]+$ ]]
+    [[ "$(title "$1")" =~ ^ZUD\ Evid\ D:\ H:\ M:1?\ S:[0-9]+$ ]]
 }
 wait_until 2 is_running_time "$window" || fail "title after 2 s is '$(title "$window")'"
 # read the clock on both sides of the title, in case a second boundary falls between them
