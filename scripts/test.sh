@@ -21,7 +21,9 @@ kelvora_build build-sanitize -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR
 # the program that made it, and any report fails the run.
 reports=$(mktemp -d)
 trap 'rm -rf "$reports"' EXIT
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:log_path=$reports/sanitizer
+# The allocator reads no clock: libfaketime, which the desktop tests preload, answers its first
+# reading by allocating, and the program would hang in its start before main.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:allocator_release_to_os_interval_ms=-1:log_path=$reports/sanitizer
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$reports/sanitizer
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 status=0
