@@ -81,11 +81,6 @@ bool opensPrompt(const std::function<void()> &action)
     return promptOpenedBy(action) != Prompt::NotOpened;
 }
 
-QAccessibleInterface *accessible(const frmKelVora &window, const char *name)
-{
-    return QAccessible::queryAccessibleInterface(label(window, name));
-}
-
 // Runs one ticker pass with the clock at the given time; a change of window state runs one.
 void passAt(frmKelVora &window, FakeClock &clock, const QDateTime &at)
 {
@@ -543,7 +538,7 @@ void TestFrmKelVora::accessiblePressOpensPrompt()
     FakeClock clock(secondSeventeen);
     frmKelVora window(clock);
     window.show();
-    QAccessibleInterface *button = accessible(window, "lblTick_4");
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(label(window, "lblTick_4"));
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), u"Days Remaining:"_qs);
     QAccessibleActionInterface *actions = button->actionInterface();

@@ -8,8 +8,6 @@
 
 namespace
 {
-// Longer than any date with a time; longer input is refused before any matching.
-constexpr qsizetype longestTarget = 64;
 constexpr int twoDigitYearBase = 2000;
 const QDate exampleDate(2027, 3, 14);
 constexpr QStringView isoFormat = u"yyyy-MM-dd";
@@ -107,7 +105,7 @@ std::optional<QDate> readTargetDate(const QString &text, const QLocale &locale)
     const QString trimmed = text.trimmed();
     // counted before the marks go, as they are characters too: a date behind a hundred soft
     // hyphens was read
-    if (trimmed.isEmpty() || trimmed.size() > longestTarget) {
+    if (trimmed.isEmpty() || trimmed.size() > longestTargetDate) {
         return std::nullopt;
     }
     const QString typed = withoutFormatMarks(trimmed);

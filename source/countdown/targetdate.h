@@ -18,6 +18,10 @@ class QLocale;
 /// "31/02/2027" and "14/03/2027 soon" do not.
 std::optional<QDate> readTargetDate(const QString &text, const QLocale &locale);
 
+/// The longest text, blanks around it aside, that readTargetDate() reads: longer than any date
+/// with a time, so that longer input is refused before any matching.
+constexpr qsizetype longestTargetDate = 64;
+
 /// How a date is typed in the locale's numeric form, for a hint: e.g. "14/03/2027" for
 /// en_GB, "3/14/27" for en_US, "14.03.27" for de_DE, and the ISO "2027-03-14" for a locale
 /// whose short form spells the month out.

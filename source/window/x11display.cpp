@@ -5,7 +5,6 @@
 
 #include <xcb/xcb.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -71,6 +70,9 @@ private:
     int m_caught = -1;
 };
 
+// what a user without a display to show on can do
+constexpr QStringView startHint = u"start KelVora from a desktop session, or under xvfb-run";
+
 QString problemOf(int connectionError, const QString &display, const QString &serverReason)
 {
     switch (connectionError) {
@@ -82,8 +84,7 @@ QString problemOf(int connectionError, const QString &display, const QString &se
         return u"the X server of display " % display % u" has no such screen";
     case XCB_CONN_ERROR:
         if (serverReason.isEmpty()) {
-            return u"no X server answers on display " % display
-                % u" (it may have ended); start KelVora from a desktop session, or under xvfb-run";
+            return u"no X server answers on display " % display % u" (it may have ended); " % startHint;
         }
         // the usual refusal is a missing or stale authorization cookie
         return u"the X server of display " % display % u" refused the connection: " % serverReason
@@ -99,7 +100,7 @@ QString x11DisplayProblem()
 {
     const QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty()) {
-        return u"no X11 display (DISPLAY is not set); start it from a desktop session, or under xvfb-run"_qs;
+        return u"no X11 display (DISPLAY is not set); " % startHint;
     }
     StandardErrorCatch serverReason;
     // asking for the screen number makes libxcb check that the screen exists, as Qt's connection does

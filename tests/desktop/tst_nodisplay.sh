@@ -5,35 +5,19 @@
 # A display the program cannot use is told in one line, with status 1, instead of Qt's abort:
 # none set, one that refuses the connection, one with no server, one that is no display name.
 # Usage: tst_nodisplay.sh path/to/kelvora
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 kelvora=$1
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # A server that wants a cookie which the program is not given. The server takes every cookie in its
 # file, whatever display it names; a client looks its cookie up by display, so its file is made
 # once the display is known.
 cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
-xauth -q -f "$work/server-cookies" add :0 . "$cookie" 2>/dev/null
-Xvfb -displayfd 3 -auth "$work/server-cookies" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 500); do
-    [ -s "$work/display" ] && break
-    sleep 0.02
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-protected=:$(cat "$work/display")
-xauth -q -f "$work/cookie" add "$protected" . "$cookie" 2>/dev/null
+xauth -q -f "$session_dir/server-cookies" add :0 . "$cookie" 2>/dev/null
+Xvfb -displayfd 3 -auth "$session_dir/server-cookies" -nolisten tcp 3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
+session_pids+=($!)
+wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
+protected=:$(cat "$session_dir/display")
+xauth -q -f "$session_dir/cookie" add "$protected" . "$cookie" 2>/dev/null
 
 # A display number with neither a socket nor a lock: no server has it.
 gone=99
@@ -49,12 +33,12 @@ expect_one_line() {
     [ "$status" = 1 ] || fail "$case: exit status $status: $errors"
     [ "$(printf '%s\n' "$errors" | wc -l)" -eq 1 ] || fail "$case: not one line: $errors"
     [[ "$errors" == *"$expected"* ]] || fail "$case: does not say '$expected': $errors"
-    echo "ok - $case: status 1, '$errors'"
+    ok "$case: status 1, '$errors'"
 }
 
 expect_one_line "no DISPLAY" "xvfb-run" -u DISPLAY
 expect_one_line "refused without its cookie" "display $protected refused the connection: Authorization required" \
-    DISPLAY="$protected" XAUTHORITY="$work/none"
+    DISPLAY="$protected" XAUTHORITY="$session_dir/none"
 expect_one_line "no server" "no X server answers on display :$gone" DISPLAY=":$gone"
 expect_one_line "no display name" "is not an X11 display name" DISPLAY="nonsense"
-expect_one_line "no such screen" "display $protected.7 has no such screen" DISPLAY="$protected.7" XAUTHORITY="$work/cookie"
+expect_one_line "no such screen" "display $protected.7 has no such screen" DISPLAY="$protected.7" XAUTHORITY="$session_dir/cookie"

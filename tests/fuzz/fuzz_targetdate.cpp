@@ -13,8 +13,6 @@
 
 namespace
 {
-// readTargetDate refuses a longer text, blanks around it aside
-constexpr qsizetype refusedLength = 64;
 // far above what one input takes; beyond it something has started to take time that grows with the text
 constexpr double cpuLimitMs = 50;
 const QDate today(2026, 12, 16);
@@ -94,7 +92,7 @@ void check(const QString &text, const Form &form)
             shown.text == (text.isEmpty() ? u""_qs : u"?"_qs), "a text that does not read shows a number", text, form);
         return;
     }
-    expect(text.trimmed().size() <= refusedLength, "a text longer than the refused length was read", text, form);
+    expect(text.trimmed().size() <= longestTargetDate, "a text longer than the refused length was read", text, form);
     expect(date->isValid(), "an invalid date was read", text, form);
     expect(shown.text == QString::number(today.daysTo(*date)), "the days shown are not QDate::daysTo", text, form);
     expectReadBack(*date, u"yyyy-MM-dd"_qs, form);
