@@ -176,7 +176,7 @@ captions = [label.name for label in labels[:4]]
 if captions != ["Days", "Hours", "Min", "Sec"]:
     fail(f"the captions read {captions}")
 values = labels[4:]
-# two seconds after start the first minute has been counted; days and hours are not yet
+# this began two seconds before the first counted minute, which has come by now; days and hours have not
 expected = [
     ("days", r"^Days$"),
     ("hours", r"^Hours$"),

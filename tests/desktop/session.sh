@@ -144,3 +144,53 @@ exit_status_of() {
     wait "$1" || status=$?
     echo "$status"
 }
+
+# Seconds that start_ahead_of gives the program's start: about a second is spent alone, several in
+# the sanitizer build on a busy machine, and a late start raises it for the rest of the test.
+clock_lead=2
+late_starts=0
+
+# Starts a command in the background with the wall clock running from shortly before the given
+# time, and waits until the program's title, while minimised, shows the second that comes the
+# given number of seconds before that time; from there the test can rely on that time coming.
+# $pid and $window are then the program's. A start slower than the clock's lead shows a later second
+# first, and may already have counted the minute that the test waits for: the program is ended, the
+# lead becomes twice what the start took, and the function returns 1, so that the caller sets up
+# again and starts once more:
+#     until start_ahead_of "2026-12-16 09:26:59" 2 "$kelvora"; do :; done
+# It speaks on standard output, since a caller may send standard error to a file of the program's.
+start_ahead_of() {
+    local time=$1 ahead=$2
+    shift 2
+    local awaited=$((10#${time##*:} - ahead))
+    local first=$((awaited - clock_lead))
+    ((first >= 0)) || fail "no room before $time for a start of $clock_lead s" 2>&1
+    local started=$EPOCHREALTIME
+    start_with_clock_at "@${time%:*}:$(printf %02d $first)" "$@"
+    pid=$!
+    wait_until 30 has_window $pid || fail "no window for the program" 2>&1
+    window=$(window_of $pid)
+    local deadline=$((${started/./} + (30 + clock_lead) * 1000000)) caption shown
+    while :; do
+        caption=$(title "$window")
+        if [[ "$caption" =~ " M:"([0-9]*)" S:"([0-9]+)$ ]]; then
+            shown=${BASH_REMATCH[2]}
+            # a counted minute, or a second before the first: the clock came round before the title showed
+            [ -z "${BASH_REMATCH[1]}" ] && ((shown >= first && shown <= awaited)) || break
+            ((shown < awaited)) || return 0
+        fi
+        [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || fail "the title reads '$caption', not the running time" 2>&1
+        sleep 0.02
+    done
+
+    local took lead=$clock_lead
+    took=$(awk -v from="$started" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.1f", to - from }')
+    kill $pid
+    wait $pid 2>/dev/null || true
+    clock_lead=$(awk -v took="$took" -v lead="$lead" 'BEGIN { l = int(2 * took + 0.999); print (l > lead ? l : lead + 1) }')
+    late_starts=$((late_starts + 1))
+    echo "the start took $took s, more than the faked clock's lead of $lead s (the title read '$caption'):" \
+        "started again with a lead of $clock_lead s"
+    ((late_starts < 3)) || fail "$late_starts starts too late for the faked clock" 2>&1
+    return 1
+}

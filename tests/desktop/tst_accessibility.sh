@@ -19,8 +19,6 @@ has_accessibility_bus() {
 wait_until 10 has_accessibility_bus || fail "no AT-SPI bus: $(cat "$session_dir/at-spi.log")"
 
 # a clock two seconds before its first counted minute, and a locale whose dates the test types
-start_with_clock_at "@2026-12-16 09:26:57" env LC_ALL=en_GB.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$kelvora"
-pid=$!
-wait_until 5 has_window $pid || fail "no window for the program"
+until start_ahead_of "2026-12-16 09:26:59" 2 env LC_ALL=en_GB.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$kelvora"; do :; done
 # Debian's Python, which has pyatspi, whatever python3 comes first on the PATH
-/usr/bin/python3 "$here/screenreader.py" "$(window_of $pid)"
+/usr/bin/python3 "$here/screenreader.py" "$window"

@@ -18,11 +18,8 @@ holds() {
 
 mkdir "$session_dir/writable"
 cd "$session_dir/writable"
-printf '%s' "$earlier_line" >kelvora.log
-# two seconds before the clock's second 59
-start_with_clock_at "@2026-12-16 09:26:57" "$kelvora"
-pid=$!
-wait_until 5 has_window $pid || fail "no window for the program"
+# a start too late for the clock may have counted its minute and written over the earlier line
+until printf '%s' "$earlier_line" >kelvora.log && start_ahead_of "2026-12-16 09:26:59" 2 "$kelvora"; do :; done
 holds kelvora.log "$earlier_line" || fail "the earlier line is gone before the first counted minute"
 ok "the earlier run's line stays until the first counted minute"
 wait_until 5 holds kelvora.log "$expected_line" || fail "kelvora.log holds $(od -c kelvora.log)"
@@ -31,10 +28,7 @@ kill $pid
 
 mkdir -p "$session_dir/blocked/kelvora.log"
 cd "$session_dir/blocked"
-start_with_clock_at "@2026-12-16 09:26:58" "$kelvora" 2>"$session_dir/blocked.err"
-pid=$!
-wait_until 5 has_window $pid || fail "no window for the program"
-window=$(window_of $pid)
+until start_ahead_of "2026-12-16 09:26:59" 2 "$kelvora" 2>"$session_dir/blocked.err"; do :; done
 counted_a_minute() {
     [[ "$(title "$1")" == *" M:1 S:"* ]]
 }
