@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QOperatingSystemVersion>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,15 +38,26 @@ void put(const QString &path, const QByteArray &data)
 
 const QFile::Permissions readOnlyDirectory = QFile::ReadOwner | QFile::ExeOwner;
 
-// Root ignores a directory's write permission; ctest runs this test without that privilege.
-bool readOnlyDirectoriesHold(const QString &directory)
+bool onWindows()
 {
+    return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+}
+
+// Why a read-only directory cannot be made here, or the empty text when it can.
+QString readOnlyDirectoriesMissing(const QString &directory)
+{
+    // Qt makes a folder read-only through its read-only attribute, which Windows keeps from files only
+    if (onWindows()) {
+        return u"Windows ignores a folder's read-only attribute, so a folder cannot refuse new files"_qs;
+    }
     QFile::setPermissions(directory, readOnlyDirectory);
     QFile probe(directory + u"/probe"_qs);
     const bool written = probe.open(QIODevice::WriteOnly);
     probe.remove();
     QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return !written;
+    // root ignores a directory's write permission
+    return written ? u"this process writes into read-only directories (root); ctest runs it without that privilege"_qs
+                   : QString();
 }
 
 QRegularExpression failureWarning(const QString &path, const QString &reason)
@@ -114,8 +126,8 @@ void TestRunningTimeLog::replacesLongFileWithOneLine()
 
 void TestRunningTimeLog::rewritesInPlaceInReadOnlyDirectory()
 {
-    if (!readOnlyDirectoriesHold(m_directory->path())) {
-        QSKIP("this process writes into read-only directories (root); ctest runs it without that privilege");
+    if (const QString missing = readOnlyDirectoriesMissing(m_directory->path()); !missing.isEmpty()) {
+        QSKIP(qPrintable(missing));
     }
     put(logPath(), earlierLine);
     QFile::setPermissions(m_directory->path(), readOnlyDirectory);
@@ -146,8 +158,13 @@ void TestRunningTimeLog::failure()
     QFETCH(QString, reason);
 
     const bool readOnly = fixture.startsWith(u"read-only");
-    if (readOnly && !readOnlyDirectoriesHold(m_directory->path())) {
-        QSKIP("this process writes into read-only directories (root); ctest runs it without that privilege");
+    if (readOnly) {
+        if (const QString missing = readOnlyDirectoriesMissing(m_directory->path()); !missing.isEmpty()) {
+            QSKIP(qPrintable(missing));
+        }
+    }
+    if (fixture == u"removed" && onWindows()) {
+        QSKIP("Windows cannot remove a folder that a process has as its current folder");
     }
     QString path = logPath();
     if (fixture == u"directory") {
