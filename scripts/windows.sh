@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KelVora developers
+# SPDX-License-Identifier: MIT
+#
+# Builds KelVora for 64-bit Windows on Debian 12: cross-builds Qt once from Debian's own qt6-base
+# source with MinGW-w64 and keeps it in a cache, builds kelvora.exe against it, lays out
+# build-windows/kelvora-windows.zip, and runs the tests under Wine.
+#
+#   scripts/windows.sh              all of it
+#   scripts/windows.sh qt           only the cached Qt (the long first step)
+#   scripts/windows.sh --if-cached  all of it when the cached Qt is there, else one line and status 0
+#
+# KELVORA_WINDOWS_CACHE chooses the cache folder (default ~/.cache/kelvora-windows).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cache=${KELVORA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvora-windows}
+build=$top/build-windows
+mode=${1:-all}
+
+KELVORA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build dpkg-dev qt6-base-dev zip)
+KELVORA_WINE_PACKAGES=(wine64 xvfb xauth openbox x11-utils xdotool wmctrl faketime dbus-x11)
+
+# What the Windows build of Qt needs for a widgets program and its tests, and no more. Its third
+# party libraries are its own bundled copies, so that the DLLs need nothing from the system but
+# Windows. Direct2D stays on because the Windows platform plugin's DirectWrite font database is
+# built only with it; its own platform plugin (Direct2D 1.1) is not wanted.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
+    -DFEATURE_direct2d1_1=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
+    -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
+)
+
+kelvora_install_missing "${KELVORA_WINDOWS_PACKAGES[@]}"
+
+# The cross build uses the host Qt's moc, rcc and uic, so it must be the very same version.
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
+qt_key=$(printf '%s\n' "$qt_version" "$compiler" "${qt_options[@]}" | cat - "$top/scripts/windows/mingw-w64.cmake" |
+    sha256sum | cut -c 1-12)
+qt_dir=$cache/qt-${qt_version%%+*}-$qt_key
+qt_prefix=$qt_dir/prefix
+
+# Fetches the source package through an apt state of its own, so the system's lists stay as they are.
+fetch_qt_source() {
+    local apt=$cache/apt uri suite
+    # the machine's own Debian mirror, as its apt sources name it
+    uri=$(grep -h -E '^(URIs:|deb )' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
+        grep -v -- '-security' | grep -o -m 1 -E 'https?://[^ ]+' || true)
+    [ -n "$uri" ] || { echo "No Debian mirror found in /etc/apt/sources.list*" >&2; exit 1; }
+    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/src"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite main" >"$apt/sources.list"
+    local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
+    # as root apt downloads as the _apt user, who may not enter a private cache folder
+    options+=(-o APT::Sandbox::User="$(id -un)")
+    apt-get "${options[@]}" update -qq
+    (cd "$apt/src" && apt-get "${options[@]}" source --download-only -qq "qt6-base=$qt_version")
+    rm -rf "$qt_dir/src"
+    # apt has checked the files against the mirror's signed release; dpkg-source has no key for the
+    # uploader's own signature and would only warn
+    dpkg-source --no-check -x "$apt/src/qt6-base_${qt_version#*:}.dsc" "$qt_dir/src" >/dev/null
+    rm -f "$qt_dir"/*.orig.tar.*
+}
+
+build_qt() {
+    [ -f "$qt_prefix/.complete" ] && return 0
+    mkdir -p "$qt_dir"
+    exec 9>"$qt_dir/lock"
+    flock 9
+    [ -f "$qt_prefix/.complete" ] && return 0
+    local started=$SECONDS
+    echo "Building Qt $qt_version for Windows in $qt_dir (log: $qt_dir/build.log); the first time takes long" >&2
+    [ -f "$qt_dir/src/CMakeLists.txt" ] || fetch_qt_source
+    # A build folder left by a stopped run is resumed where it stopped.
+    if [ ! -f "$qt_dir/build/CMakeCache.txt" ]; then
+        nice -n 19 cmake -S "$qt_dir/src" -B "$qt_dir/build" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$top/scripts/windows/mingw-w64.cmake" \
+            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}" >>"$qt_dir/build.log" 2>&1 ||
+            { tail -n 30 "$qt_dir/build.log" >&2; rm -f "$qt_dir/build/CMakeCache.txt"; exit 1; }
+    fi
+    nice -n 19 cmake --build "$qt_dir/build" >>"$qt_dir/build.log" 2>&1 || { tail -n 30 "$qt_dir/build.log" >&2; exit 1; }
+    rm -rf "$qt_prefix"
+    cmake --install "$qt_dir/build" --strip >>"$qt_dir/build.log" 2>&1 || { tail -n 30 "$qt_dir/build.log" >&2; exit 1; }
+    echo "Qt built in $(((SECONDS - started) / 60)) min" | tee -a "$qt_dir/build.log" >&2
+    touch "$qt_prefix/.complete"
+}
+
+if [ "$mode" = --if-cached ] && [ ! -f "$qt_prefix/.complete" ]; then
+    echo "Windows build skipped: no cached Qt for Windows in $qt_dir; scripts/windows.sh builds it (the first time takes hours)"
+    exit 0
+fi
+build_qt
+[ "$mode" = qt ] && exit 0
+
+kelvora_install_missing "${KELVORA_WINE_PACKAGES[@]}"
+export WINEPREFIX=${WINEPREFIX:-$cache/wine}
+export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+
+build_kelvora() {
+    local started=$SECONDS
+    # KelVora's own code with -O2, Qt's DLLs with -Os: the DLLs are nearly all of the download
+    nice -n 19 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$top/scripts/windows/mingw-w64.cmake" -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$top/scripts/windows/wine-run.sh" \
+        -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    nice -n 19 cmake --build "$build"
+    echo "kelvora.exe and its tests built in $((SECONDS - started)) s" >&2
+}
+
+# The licences of what the zip holds from Qt: Qt's own and those of the libraries built into its DLLs.
+qt_third_party_notices() {
+    python3 - "$qt_dir/src/src" <<'PYTHON'
+import json, pathlib, sys
+root = pathlib.Path(sys.argv[1])
+# what this Qt builds into Core, Gui, Widgets and the Windows plugins
+used = ["corelib/text", "corelib/kernel", "corelib/tools", "gui/painting", "gui/text"] + [
+    "3rdparty/" + name for name in ("blake2", "double-conversion", "easing", "freetype", "harfbuzz-ng", "icc",
+    "libpng", "md4", "md4c", "md5", "pcre2", "pixman", "rfc6234", "sha1", "sha3", "tinycbor", "zlib")]
+for folder in used:
+    # Qt's attribution files hold line breaks inside strings
+    entries = json.loads((root / folder / "qt_attribution.json").read_text(), strict=False)
+    for entry in entries if isinstance(entries, list) else [entries]:
+        print("=" * 78)
+        print(entry["Name"], entry.get("Version", ""))
+        print("License:", entry.get("License", ""))
+        print(entry.get("Copyright", "").strip())
+        print()
+        if "LicenseFile" in entry:
+            print((root / folder / entry["LicenseFile"]).read_text(errors="replace").strip())
+            print()
+PYTHON
+}
+
+# A folder a Windows user unpacks and runs kelvora.exe from, zipped.
+lay_out_zip() {
+    local zip_dir=$build/zip/KelVora mingw_lib=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)-posix
+    rm -rf "$build/zip" "$build/kelvora-windows.zip"
+    mkdir -p "$zip_dir/platforms" "$zip_dir/styles" "$zip_dir/licences"
+    cp "$build/kelvora.exe" "$zip_dir/"
+    cp "$qt_prefix"/bin/Qt6{Core,Gui,Widgets}.dll "$zip_dir/"
+    cp "$qt_prefix/plugins/platforms/qwindows.dll" "$zip_dir/platforms/"
+    cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$zip_dir/styles/"
+    cp "$mingw_lib/libgcc_s_seh-1.dll" "$mingw_lib/libstdc++-6.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$zip_dir/"
+    x86_64-w64-mingw32-strip "$zip_dir"/*.dll "$zip_dir"/*.exe "$zip_dir"/*/*.dll
+
+    sed -e "s/@QT_VERSION@/$qt_version/g" -e "s/@GCC_VERSION@/$(x86_64-w64-mingw32-gcc-posix -dumpversion)/g" \
+        "$top/scripts/windows/README.txt" >"$zip_dir/README.txt"
+    local licence
+    for licence in LGPL-3.0-only GPL-2.0-only GPL-3.0-only Qt-GPL-exception-1.0; do
+        cp "$qt_dir/src/LICENSES/$licence.txt" "$zip_dir/licences/Qt-$licence.txt"
+    done
+    qt_third_party_notices >"$zip_dir/licences/Qt-third-party.txt"
+    cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "$zip_dir/licences/MinGW-w64-GCC-runtime.txt"
+    cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$zip_dir/licences/MinGW-w64-runtime.txt"
+    # Notepad and the other Windows readers expect CR LF
+    local text
+    for text in "$zip_dir"/README.txt "$zip_dir"/licences/*.txt; do
+        sed -i 's/\r*$/\r/' "$text"
+    done
+    (cd "$build/zip" && zip -q -X -r ../kelvora-windows.zip KelVora)
+    echo "$build/kelvora-windows.zip: $(du -k "$build/kelvora-windows.zip" | cut -f1) KiB" >&2
+}
+
+run_tests() {
+    local started=$SECONDS
+    # the first start in a new prefix sets it up, which takes a while and shows nothing of the tests
+    [ -f "$WINEPREFIX/system.reg" ] || nice -n 19 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+    (cd "$build" && ctest --output-on-failure) || return
+    echo "tests under Wine took $((SECONDS - started)) s" >&2
+}
+
+build_kelvora
+lay_out_zip
+run_tests

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KelVora developers
+# SPDX-License-Identifier: MIT
+#
+# The Windows program under Wine on a real X desktop (Xvfb and openbox): minimised at start, the
+# running time in its title, the log line's bytes at the first counted minute, minimised again 15
+# seconds after a restore, closed with status 0; then the target-date prompt in the British short
+# date form that Wine takes from LC_ALL, as the Windows region settings would give it.
+# Usage: tst_wine.sh path/to/kelvora.exe (with its DLLs beside it, as the zip lays it out)
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+kelvora=$(realpath "$1")
+wine=${KELVORA_WINE:-/usr/lib/wine/wine64}
+wineserver=${KELVORA_WINESERVER:-/usr/lib/wine/wineserver}
+export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# what the zip holds must be enough: no DLLs from elsewhere
+unset WINEPATH
+
+start_session
+# A Wine server outlives its programs by a few seconds and keeps the display its first program
+# had; one from an earlier run would put the windows on a display that is gone.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
+stop_wine() {
+    "$wineserver" -k 2>/dev/null || true
+    stop_session
+}
+trap stop_wine EXIT
+# Started without the faked clock, since its programs would inherit it
+"$wineserver" -p
+
+# Wine's windows name their program in WM_CLASS; the first managed one is the main window.
+windows_of_kelvora() {
+    wmctrl -lx 2>/dev/null | awk '$3 == "kelvora.exe.Wine" { print $1 }'
+}
+has_kelvora_window() {
+    [ -n "$(windows_of_kelvora)" ]
+}
+elapsed_since() {
+    awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f", b - a }'
+}
+
+expected_line=$'#2026-12-16 09:26:59#," Days: Hours: Mins:1 Secs:59"\r\n'
+holds() {
+    cmp -s "$1" <(printf '%s' "$2")
+}
+
+mkdir "$session_dir/log" && cd "$session_dir/log"
+# Fifteen seconds before the clock's second 59: a Wine start takes a few, and must not miss it.
+start_with_clock_at "@2026-12-16 09:26:44" "$wine" "$kelvora"
+pid=$!
+started=$EPOCHREALTIME
+wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
+window=$(windows_of_kelvora | head -n 1)
+echo "# the window showed $(elapsed_since "$started") s after the start"
+wait_until 5 has_state "$window" Iconic || fail "not minimised at start: $(wm_state "$window")"
+ok "minimised at start: WM_STATE $(wm_state "$window")"
+
+is_running_time() {
+    [[ "$(title "$1")" =~ ^ZUD\ Evid\ D:\ H:\ M:1?\ S:[0-9]+$ ]]
+}
+wait_until 5 is_running_time "$window" || fail "title is '$(title "$window")'"
+first=$(title "$window")
+has_new_title() {
+    is_running_time "$1" && [ "$(title "$1")" != "$first" ]
+}
+wait_until 2 has_new_title "$window" || fail "title stays '$first'"
+ok "the title counts: '$first', then '$(title "$window")'"
+
+wait_until 20 holds kelvora.log "$expected_line" ||
+    fail "kelvora.log holds $(od -c kelvora.log 2>&1) with the title '$(title "$window")'"
+ok "kelvora.log holds $(wc -c <kelvora.log) bytes: $(od -An -c kelvora.log | tr -s ' ' | tr -d '\n')"
+wait_until 2 bash -c "[[ \"\$(xprop -id $window _NET_WM_NAME)\" == *' M:1 S:'* ]]" ||
+    fail "title after the first counted minute is '$(title "$window")'"
+ok "the title after the first counted minute: '$(title "$window")'"
+
+wmctrl -i -a "$window"
+wait_until 5 has_state "$window" Normal || fail "the window did not restore"
+restored=$EPOCHREALTIME
+wait_until 18 has_state "$window" Iconic || fail "not minimised again within 18 s"
+elapsed=$(elapsed_since "$restored")
+awk -v e="$elapsed" 'BEGIN { exit !(e >= 14.5 && e <= 15.5) }' || fail "minimised again after $elapsed s, not 15"
+ok "minimised again $elapsed s after the restore"
+
+wmctrl -i -c "$window"
+wait_until 5 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program still runs 5 s after its window closed"
+status=$(exit_status_of $pid)
+[ "$status" = 0 ] || fail "exit status $status after the window closed"
+ok "closed with exit status 0"
+
+other_window() {
+    windows_of_kelvora | grep -v -x "$1" | head -n 1
+}
+has_prompt() {
+    [ -n "$(other_window "$1")" ]
+}
+has_no_prompt() {
+    ! has_prompt "$@"
+}
+
+mkdir "$session_dir/prompt" && cd "$session_dir/prompt"
+start_with_clock_at "@2026-12-16 09:26:44" env LC_ALL=en_GB.UTF-8 "$wine" "$kelvora"
+pid=$!
+wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
+window=$(windows_of_kelvora | head -n 1)
+wmctrl -i -a "$window"
+wait_until 5 has_state "$window" Normal || fail "the window did not restore"
+wait_until 5 is_viewable "$window" || fail "the restored window is not shown"
+# "Days Remaining:" spans the bottom left of the client area; a freshly mapped window may not take
+# the first click, so click again at a person's pace until the prompt shows
+click_days_remaining() {
+    xdotool mousemove --window "$window" 20 80 click 1
+    wait_until 0.5 has_prompt "$window"
+}
+wait_until 5 click_days_remaining || fail "no prompt after clicks on Days Remaining:"
+prompt=$(other_window "$window")
+has_title "$prompt" KelVora || fail "the prompt's title is '$(title "$prompt")'"
+ok "a click on Days Remaining: opens the prompt titled KelVora"
+
+wait_until 20 holds kelvora.log "$expected_line" || fail "kelvora.log holds $(od -c kelvora.log 2>&1) with the prompt open"
+ok "a minute passing with the prompt open is counted and logged"
+
+sleep 16
+has_state "$window" Normal || fail "the window was minimised with the prompt open"
+has_prompt "$window" || fail "the prompt went away by itself"
+ok "the window stays up while the prompt is open, 16 s and more"
+
+xdotool windowactivate --sync "$prompt"
+xdotool type --delay 50 "17/12/2026"
+xdotool key Return
+wait_until 3 has_no_prompt "$window" || fail "the prompt did not close on Return"
+closed=$EPOCHREALTIME
+wait_until 18 has_state "$window" Iconic || fail "not minimised within 18 s of the prompt's close"
+elapsed=$(elapsed_since "$closed")
+awk -v e="$elapsed" 'BEGIN { exit !(e >= 14.5 && e <= 15.5) }' || fail "minimised $elapsed s after the prompt closed"
+ok "typed 17/12/2026 and Return; minimised $elapsed s after the prompt closed"
+wmctrl -i -c "$window"
+status=$(exit_status_of $pid)
+[ "$status" = 0 ] || fail "exit status $status after the window closed"
