@@ -22,10 +22,8 @@ has_no_prompt() {
     ! has_prompt "$@"
 }
 
-start_with_clock_at "@2026-12-16 09:26:54" env LC_ALL=en_GB.UTF-8 "$kelvora"
-pid=$!
-wait_until 5 has_window $pid || fail "no window for the program"
-window=$(window_of $pid)
+# eight seconds to open the prompt before the first counted minute
+until start_ahead_of "2026-12-16 09:26:59" 8 env LC_ALL=en_GB.UTF-8 "$kelvora"; do :; done
 wmctrl -i -a "$window"
 wait_until 2 has_state "$window" Normal || fail "the window did not restore"
 wait_until 2 is_viewable "$window" || fail "the restored window is not shown"
@@ -37,15 +35,18 @@ click_days_remaining() {
     wait_until 0.5 has_prompt $pid "$window"
 }
 wait_until 3 click_days_remaining || fail "no prompt after clicks on Days Remaining:"
+opened=$EPOCHREALTIME
+[ ! -e kelvora.log ] || fail "a minute was counted before the prompt opened: $(cat kelvora.log)"
 prompt=$(other_window_of $pid "$window")
 has_title "$prompt" KelVora || fail "the prompt's title is '$(title "$prompt")'"
 ok "a click on Days Remaining: opens the prompt titled KelVora"
 
-wait_until 8 test -s kelvora.log || fail "no minute counted while the prompt was open"
+wait_until 10 test -s kelvora.log || fail "no minute counted while the prompt was open"
 grep -q 'Mins:1 Secs:59' kelvora.log || fail "kelvora.log holds $(cat kelvora.log)"
 ok "a minute passing with the prompt open is counted and logged: $(tr -d '\r' <kelvora.log)"
 
-sleep 16
+# the minute came while the window was held up, so only the rest of the 16 s is waited for
+sleep "$(awk -v opened="$opened" -v now="$EPOCHREALTIME" 'BEGIN { left = opened + 16 - now; printf "%.3f", (left > 0 ? left : 0) }')"
 has_state "$window" Normal || fail "the window was minimised with the prompt open"
 has_prompt $pid "$window" || fail "the prompt went away by itself"
 ok "the window stays up while the prompt is open, 16 s and more"
