@@ -38,10 +38,11 @@ now_ms() {
     echo $((${EPOCHREALTIME/./} / 1000))
 }
 
-# first the moment itself, which the random kills below seldom meet
+# first the moment itself, which the random kills below seldom meet; on a clock that runs a minute a
+# second, so that the first line comes within a second of the start, however long the start takes
 earlier_line=$'#2026-12-15 17:02:59#," Days:3 Hours:4 Mins:5 Secs:59"\r\n'
 printf '%s' "$earlier_line" >kelvora.log
-LD_PRELOAD="$kill_at_rename $faketime_library" FAKETIME="@2026-12-16 09:26:58" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+LD_PRELOAD="$kill_at_rename $faketime_library" FAKETIME="@2026-12-16 09:26:58 x60" FAKETIME_DONT_FAKE_MONOTONIC=1 \
     "$kelvora" 2>>"$session_dir/stderr" &
 pid=$!
 has_ended() {
