@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "clock.h"
+#include "commandline.h"
 #include "frmkelvora.h"
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 #include "x11display.h"
@@ -35,6 +36,14 @@ bool prepareWindowSystem()
 
 int main(int argc, char *argv[])
 {
+    // before the display is looked at, so that a terminal without one (ssh) still gets its answer
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (const std::optional<int> status = answerCommandLine(arguments)) {
+        return *status;
+    }
     if (!prepareWindowSystem()) {
         return 1;
     }
