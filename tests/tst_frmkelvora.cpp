@@ -94,6 +94,17 @@ void startTicker(const frmKelVora &window)
     auto *timer1 = window.findChild<QTimer *>(u"Timer1"_qs);
     QTRY_VERIFY(!timer1->isActive());
 }
+
+// Starts the window minimised, as the program does, and restores it once the ticker runs. The
+// offscreen platform grants a minimise at once, as a window manager does, and the wait for the
+// ticker lets the window learn of it.
+void restoreAfterStart(frmKelVora &window)
+{
+    window.showMinimized();
+    startTicker(window);
+    window.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
 } // namespace
 
 class TestFrmKelVora : public QObject
@@ -112,6 +123,7 @@ private Q_SLOTS:
     void normalKeepsDesignCaption();
     void restoreArmsAutoMinimiseOnce();
     void restoreAgainKeepsCountdown();
+    void normalBeforeFirstMinimiseArmsNothing();
     void normalOffScreenArmsNothing();
     void autoMinimise();
     void promptSetsTargetDate();
@@ -311,8 +323,7 @@ void TestFrmKelVora::restoreArmsAutoMinimiseOnce()
 void TestFrmKelVora::restoreAgainKeepsCountdown()
 {
     frmKelVora window(systemClock());
-    window.show();
-    startTicker(window);
+    restoreAfterStart(window);
     auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
     QVERIFY(timer2->isActive());
 
@@ -322,6 +333,27 @@ void TestFrmKelVora::restoreAgainKeepsCountdown()
     window.showNormal();
     QVERIFY(timer2->isActive());
     QVERIFY2(timer2->remainingTime() < 14900, qPrintable(QString::number(timer2->remainingTime())));
+}
+
+void TestFrmKelVora::normalBeforeFirstMinimiseArmsNothing()
+{
+    frmKelVora window(systemClock());
+    auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
+    // on screen in the normal state before the window manager has minimised it, as KWin shows a
+    // window that starts minimised for a moment
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    startTicker(window);
+    window.setWindowState(Qt::WindowMaximized);
+    window.setWindowState(Qt::WindowNoState);
+    QVERIFY2(!timer2->isActive(), "a normal state before the first minimise counted as a restore");
+
+    window.setWindowState(Qt::WindowMinimized);
+    // the platform's answer, which is what the window counts as minimised
+    QCoreApplication::processEvents();
+    window.showNormal();
+    QTRY_VERIFY2(timer2->isActive(), "the restore after the first minimise arms the countdown");
+    QVERIFY(timer2->remainingTime() > 14900);
 }
 
 void TestFrmKelVora::normalOffScreenArmsNothing()
@@ -352,8 +384,7 @@ void TestFrmKelVora::autoMinimise()
     auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
     // the handler is what is under test here, not the 15 seconds
     timer2->setInterval(50);
-    window.show();
-    startTicker(window);
+    restoreAfterStart(window);
 
     QTRY_VERIFY(window.isMinimized());
     QVERIFY(!timer2->isActive());
@@ -444,8 +475,7 @@ void TestFrmKelVora::promptHoldsAutoMinimise()
     FakeClock clock(secondSeventeen);
     frmKelVora window(clock);
     auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
-    window.show();
-    startTicker(window);
+    restoreAfterStart(window);
     QVERIFY(timer2->isActive());
 
     answerPrompt(

@@ -9,6 +9,7 @@
 #include "secondboundary.h"
 #include "targetdate.h"
 #include "valuelabel.h"
+#include "windowmanager.h"
 
 #include <QDir>
 #include <QEvent>
@@ -140,6 +141,10 @@ frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
     createLabels();
     createLines();
     createTimers();
+    // the window manager reads what the window allows when it first maps it
+    create();
+    allowMinimising(windowHandle());
+    windowHandle()->installEventFilter(this);
 }
 
 void frmKelVora::createLabels()
@@ -232,9 +237,6 @@ void frmKelVora::Timer2_Timer()
 void frmKelVora::StartTicker()
 {
     m_tickerRunning = true;
-    if (QWindow *shown = windowHandle()) {
-        shown->installEventFilter(this);
-    }
     runTickerPass();
 }
 
@@ -249,9 +251,16 @@ void frmKelVora::changeEvent(QEvent *event)
 
 bool frmKelVora::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != windowHandle()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    // the window system's word on the state, which may come a moment before the window manager's
+    if (event->type() == QEvent::WindowStateChange && !m_hasBeenMinimised) {
+        m_hasBeenMinimised = isMinimisedByWindowManager(windowHandle());
+    }
     // a restored window shows on screen a moment after its state has changed, and only then it counts
     // as restored (see isNormalState)
-    if (event->type() == QEvent::Expose && watched == windowHandle() && m_tickerRunning) {
+    if (event->type() == QEvent::Expose && m_tickerRunning) {
         runTickerPass();
     }
     return QWidget::eventFilter(watched, event);
@@ -289,16 +298,19 @@ void frmKelVora::showCounters()
 void frmKelVora::armAutoMinimise()
 {
     // start() would restart a running countdown, and then a restored window would never minimise
-    if (isNormalState() && !m_prompting && !Timer2->isActive()) {
+    if (!m_prompting && !Timer2->isActive() && isNormalState()) {
         Timer2->start();
     }
 }
 
 bool frmKelVora::isNormalState() const
 {
-    // Only a window that shows on screen is restored: a window manager may pass a window that starts
-    // minimised through the normal state for a moment without showing it (marco does), and a
-    // countdown started then would cut the user's first restore short.
-    const bool onScreen = windowHandle() && windowHandle()->isExposed();
-    return onScreen && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    // Only a window that the window manager has minimised and that shows on screen again is restored.
+    // A window manager may pass a window that starts minimised through the normal state first: marco
+    // without showing it, KWin on screen for 6 to 70 ms. A countdown started then would run on while
+    // the window is minimised and cut the user's first restore short. Qt's state may lag behind the
+    // window manager's by then, so the window manager has the last word.
+    const bool shownNormal = windowHandle()->isExposed()
+        && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    return m_hasBeenMinimised && shownNormal && !isMinimisedByWindowManager(windowHandle());
 }

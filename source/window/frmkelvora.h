@@ -62,6 +62,8 @@ private:
     RunningTime m_runningTime;
     RunningTimeLog m_log;
     bool m_tickerRunning = false;
+    // until the window manager has minimised the window, a normal state is no restore
+    bool m_hasBeenMinimised = false;
     // the prompt must not be minimised out of the user's sight
     bool m_prompting = false;
     QString TargetDate;

@@ -3,14 +3,15 @@
 #
 # Sourced by the desktop tests: a private Xvfb with a session bus and a window manager, and helpers
 # that read windows from outside the way a user's desktop sees them.
-# KELVORA_WM names the window manager: openbox (the default), which ignores what a window asks of
-# its frame, or xfwm4, which honours it.
+# KELVORA_WM names the window manager: openbox (the default), xfwm4 (XFCE's), mutter (GNOME's),
+# kwin (KDE Plasma's) or marco (MATE's), each on X11.
 
 set -euo pipefail
 
 session_wm=${KELVORA_WM:-openbox}
 
 session_dir=$(mktemp -d)
+session_fonts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/fonts.conf
 session_pids=()
 
 # Ends what the test started, before the X server under it goes.
@@ -57,8 +58,11 @@ start_session() {
     export XDG_RUNTIME_DIR=$session_dir/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     # the desktop's default settings, not the user's, and nothing written into the user's
-    export XDG_CONFIG_HOME=$session_dir/config
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    export HOME=$session_dir/home
+    export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+    export FONTCONFIG_FILE=$session_fonts
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CURRENT_DESKTOP XDG_SESSION_TYPE
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
     session_pids+=($!)
     wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
@@ -86,8 +90,27 @@ start_session() {
         session_pids+=($!)
         wait_until 10 has_window_manager Xfwm4 || fail "xfwm4 did not start: $(cat "$session_dir/wm.log")"
         ;;
+    mutter)
+        # GNOME's window manager on its own; it takes new windows once it has named itself
+        mutter --x11 --replace --sm-disable >"$session_dir/wm.log" 2>&1 &
+        session_pids+=($!)
+        wait_until 20 has_window_manager Mutter || fail "mutter did not start: $(cat "$session_dir/wm.log")"
+        ;;
+    kwin)
+        # KDE Plasma's window manager, compositing with Mesa's software renderer as on a machine
+        # without a graphics driver
+        LIBGL_ALWAYS_SOFTWARE=1 kwin_x11 --replace >"$session_dir/wm.log" 2>&1 &
+        session_pids+=($!)
+        wait_until 20 has_window_manager KWin || fail "kwin did not start: $(cat "$session_dir/wm.log")"
+        ;;
+    marco)
+        # MATE's window manager, a descendant of GNOME's
+        marco --replace --no-composite --sm-disable >"$session_dir/wm.log" 2>&1 &
+        session_pids+=($!)
+        wait_until 20 has_window_manager "Metacity (Marco)" || fail "marco did not start: $(cat "$session_dir/wm.log")"
+        ;;
     *)
-        fail "KELVORA_WM=$session_wm: the tests know openbox and xfwm4"
+        fail "KELVORA_WM=$session_wm: the tests know openbox, xfwm4, mutter, kwin and marco"
         ;;
     esac
 }
