@@ -12,13 +12,10 @@ source "$top/scripts/deps.sh"
 kelvora_install_missing "${KELVORA_BUILD_PACKAGES[@]}" "${KELVORA_DESKTOP_PACKAGES[@]}" tint2 xfce4-panel
 kelvora_build build -DBUILD_TESTING=OFF >/dev/null
 
-# Starts the program two seconds before a second 59 and, once it has counted a minute, crops the
-# screen to the given geometry; $pid and $window are the program's.
+# Starts the program, waits until it shows the second two before a second 59 and, once it has counted
+# a minute, crops the screen to the given geometry; $pid and $window are the program's.
 picture_taskbar() {
-    start_with_clock_at "@2026-12-16 09:26:57" env LC_ALL=en_GB.UTF-8 "$top/build/kelvora"
-    pid=$!
-    wait_until 5 has_window $pid || fail "no window for the program"
-    window=$(window_of $pid)
+    until start_ahead_of "2026-12-16 09:26:59" 2 env LC_ALL=en_GB.UTF-8 "$top/build/kelvora"; do :; done
     wait_until 5 counted_a_minute || fail "no minute counted: $(title "$window")"
     sleep 1.2
     import -window root -crop "$1" +repage "$2"

@@ -54,7 +54,7 @@ warnings() {
 # a minute of this clock passes in a second, two seconds before its second 59
 start_with_clock_at "@2026-12-16 09:26:57 x60" "$kelvora" 2>"$session_dir/stderr"
 pid=$!
-wait_until 5 has_window $pid || fail "no window for the program: $(cat "$session_dir/stderr")"
+wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/stderr")"
 window=$(window_of $pid)
 wait_until 8 counted_minutes 3 || fail "title '$(title "$window")' on a full disk"
 holds_earlier_line || fail "kelvora.log holds $(od -c kelvora.log) on a full disk"

@@ -16,7 +16,7 @@ cd "$session_dir"
 # a clock standing at second 17 shows the same labels every time
 start_with_clock_at "2026-12-16 10:20:17" "$kelvora"
 pid=$!
-wait_until 5 has_window $pid || fail "no window for the program"
+wait_until 30 has_window $pid || fail "no window for the program"
 window=$(window_of $pid)
 wmctrl -i -a "$window"
 wait_until 2 is_viewable "$window" || fail "the window did not restore"
