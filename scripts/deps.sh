@@ -5,17 +5,22 @@
 
 # The packages that building and running need; the scripts add their own to these.
 KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation)
+# The other desktops' window managers that the window test runs under: GNOME's, KDE Plasma's with
+# its default frame, and MATE's with the settings and theme it will not start without.
+KELVORA_WINDOW_MANAGERS=(mutter kwin-x11 kwin-style-breeze marco mate-settings-daemon-common mate-themes)
 # What the tests drive a real desktop with: two window managers, and a session bus (dbus-x11 also
 # stands for the session bus that xfwm4's settings service asks for, where apt would otherwise
 # choose one that brings systemd).
-KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xfwm4 dbus-x11 xdotool wmctrl x11-utils faketime imagemagick mount)
+KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xfwm4 dbus-x11 xdotool wmctrl x11-utils faketime imagemagick mount
+    fonts-dejavu-core "${KELVORA_WINDOW_MANAGERS[@]}")
 # How the tests read the program as a screen reader does: the AT-SPI bus and a client for it.
 KELVORA_ACCESSIBILITY_PACKAGES=(dbus-bin at-spi2-core python3-pyatspi)
 # The tests' second build, with AddressSanitizer and UndefinedBehaviorSanitizer, and its fuzzer:
 # clang with its runtimes (libFuzzer among them), and the symbolizer that names the code in a report.
 KELVORA_SANITIZE_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
-# What the install tests use: the validators, and what cpack needs to find library dependencies.
-KELVORA_INSTALL_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
+# What the install tests use: the validators, what cpack needs to find library dependencies, Debian's
+# package checker and its hardening-check (in devscripts), and man's renderer and whatis reader.
+KELVORA_INSTALL_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian devscripts groff-base man-db)
 
 kelvora_install_missing() {
     local missing=() package
