@@ -16,6 +16,6 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus"
 
 # libFuzzer's own timeout counts whole seconds and catches a hang; the fuzzer itself holds each
-# input to 50 ms of CPU
+# input to 50 ms of CPU, in the fastest of a few runs when the first one is over
 "$fuzzer" -max_total_time="$seconds" -runs="$inputs" -timeout=1 -print_final_stats=1 \
     -artifact_prefix="$work/" "$work/corpus" "$corpus"

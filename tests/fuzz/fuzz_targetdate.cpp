@@ -5,16 +5,27 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace
 {
 // far above what one input takes; beyond it something has started to take time that grows with the text
 constexpr double cpuLimitMs = 50;
+// A busy machine inflates CPU time too (shared caches, a lower clock, a hypervisor's steal): one
+// input was measured at 60 ms there and takes 5 to 8 ms alone. So an input over the limit is read
+// again, after a pause, and fails only if no run comes under it. A text whose reading has blown up
+// stays over the limit every time. No run starts that would take the input past half a second of
+// CPU, since beyond that libFuzzer's own timeout of a second would cut in.
+constexpr int runsOverLimit = 4;
+constexpr double cpuBudgetMs = 500;
+constexpr std::chrono::milliseconds pauseBetweenRuns(20);
 const QDate today(2026, 12, 16);
 
 // A locale and its short date form, set up once: building a QLocale for every input would
@@ -51,10 +62,17 @@ double cpuMs()
 }
 
 double slowestMs = 0;
+// inputs over the limit at first that came under it when read again, and the most one took at first
+int busyInputs = 0;
+double busiestMs = 0;
 
 void reportSlowest()
 {
     std::fprintf(stderr, "slowest input: %.2f ms of CPU (limit %.0f ms)\n", slowestMs, cpuLimitMs);
+    if (busyInputs > 0) {
+        std::fprintf(stderr, "%d input(s) came under the limit when read again, after up to %.1f ms at first\n",
+            busyInputs, busiestMs);
+    }
 }
 
 [[noreturn]] void fault(const char *what, const QString &text, const Form &form)
@@ -101,6 +119,20 @@ void check(const QString &text, const Form &form)
         expectReadBack(*date, form.shortFormat, form);
     }
 }
+
+// Checks the bytes read as UTF-8 and as Latin-1 in every form, and returns the CPU time taken in ms.
+double checkTimed(const std::uint8_t *data, std::size_t size)
+{
+    const double start = cpuMs();
+    const auto bytes = reinterpret_cast<const char *>(data);
+    const QString texts[] = {QString::fromUtf8(bytes, qsizetype(size)), QString::fromLatin1(bytes, qsizetype(size))};
+    for (const QString &text : texts) {
+        for (const Form &form : forms()) {
+            check(text, form);
+        }
+    }
+    return cpuMs() - start;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -118,19 +150,26 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const double start = cpuMs();
-    const auto bytes = reinterpret_cast<const char *>(data);
-    const QString texts[] = {QString::fromUtf8(bytes, qsizetype(size)), QString::fromLatin1(bytes, qsizetype(size))};
-    for (const QString &text : texts) {
-        for (const Form &form : forms()) {
-            check(text, form);
-        }
+    const double first = checkTimed(data, size);
+    double fastest = first;
+    double spent = first;
+    int runs = 1;
+    while (fastest > cpuLimitMs && runs < runsOverLimit && spent + fastest <= cpuBudgetMs) {
+        std::this_thread::sleep_for(pauseBetweenRuns);
+        const double again = checkTimed(data, size);
+        fastest = std::min(fastest, again);
+        spent += again;
+        ++runs;
     }
-    const double spent = cpuMs() - start;
-    slowestMs = std::max(slowestMs, spent);
-    if (spent > cpuLimitMs) {
-        std::fprintf(stderr, "one input took %.1f ms of CPU, more than %.0f ms\n", spent, cpuLimitMs);
+    slowestMs = std::max(slowestMs, fastest);
+    if (fastest > cpuLimitMs) {
+        std::fprintf(stderr, "one input took more than %.0f ms of CPU in each of %d runs: %.1f ms at the fastest\n",
+            cpuLimitMs, runs, fastest);
         std::abort();
+    }
+    if (runs > 1) {
+        ++busyInputs;
+        busiestMs = std::max(busiestMs, first);
     }
     return 0;
 }
