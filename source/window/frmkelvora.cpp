@@ -254,9 +254,9 @@ bool frmKelVora::eventFilter(QObject *watched, QEvent *event)
     if (watched != windowHandle()) {
         return QWidget::eventFilter(watched, event);
     }
-    // the window system's word on the state, which may come a moment before the window manager's
-    if (event->type() == QEvent::WindowStateChange && !m_hasBeenMinimised) {
-        m_hasBeenMinimised = isMinimisedByWindowManager(windowHandle());
+    // the window system's word, on platforms whose native events do not carry the window manager's
+    if (event->type() == QEvent::WindowStateChange) {
+        noteFirstMinimise();
     }
     // a restored window shows on screen a moment after its state has changed, and only then it counts
     // as restored (see isNormalState)
@@ -264,6 +264,21 @@ bool frmKelVora::eventFilter(QObject *watched, QEvent *event)
         runTickerPass();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool frmKelVora::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    // Qt's X11 window reports no change of state when the window manager grants the minimise that Qt
+    // already believed in; the window manager's own property change comes here
+    noteFirstMinimise();
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+void frmKelVora::noteFirstMinimise()
+{
+    if (!m_hasBeenMinimised) {
+        m_hasBeenMinimised = isMinimisedByWindowManager(windowHandle());
+    }
 }
 
 void frmKelVora::runTickerPass()

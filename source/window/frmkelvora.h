@@ -34,6 +34,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     void createLabels();
@@ -46,6 +47,7 @@ private:
     void StartTicker();
     void UpdateReDays();
     void runTickerPass();
+    void noteFirstMinimise();
     void showCounters();
     void armAutoMinimise();
     bool isNormalState() const;

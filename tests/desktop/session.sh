@@ -54,6 +54,11 @@ wait_until() {
     done
 }
 
+# Seconds, to the millisecond, since a moment read from EPOCHREALTIME.
+seconds_since() {
+    awk -v since="$1" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.3f", now - since }'
+}
+
 start_session() {
     export XDG_RUNTIME_DIR=$session_dir/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
