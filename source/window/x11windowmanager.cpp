@@ -21,6 +21,7 @@ constexpr std::uint32_t motifHintsLength = 5;
 constexpr std::uint32_t motifFunctionsGiven = 1U << 0;
 constexpr std::uint32_t motifFunctionMinimise = 1U << 3;
 // WM_STATE: state, icon window
+constexpr std::uint32_t wmStateLength = 2;
 constexpr std::uint32_t iconicState = 3;
 
 xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
@@ -89,6 +90,6 @@ bool isMinimisedByWindowManager(const QWindow *window)
     if (!connection) {
         return window->windowStates() & Qt::WindowMinimized;
     }
-    const auto state = property<2>(connection, xcb_window_t(window->winId()), "WM_STATE");
+    const auto state = property<wmStateLength>(connection, xcb_window_t(window->winId()), "WM_STATE");
     return state && (*state)[0] == iconicState;
 }
