@@ -56,7 +56,7 @@ echo "ok - the changelog's latest entry is the package's version, $version"
 program=$packages/root/usr/bin/kelvora
 report=$(hardening-check --nocfprotection "$program") || fail "hardening-check:
 $report"
-echo "ok - hardening-check passes on the packaged program:
+echo "ok - hardening-check --nocfprotection passes on the packaged program:
 $report"
 if [ "$(dpkg --print-architecture)" = amd64 ]; then
     # without the protection only the compiler's start files bring a few
