@@ -33,4 +33,8 @@ if [ -n "$(ls -A "$reports")" ]; then
     cat "$reports"/* >&2
     status=1
 fi
+
+# The Windows build and its tests under Wine, once its cross-built Qt is in the cache: building
+# that Qt takes longer than the rest of this run, so only scripts/windows.sh run by hand does it.
+"$top/scripts/windows.sh" --if-cached || status=1
 exit $status

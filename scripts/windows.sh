@@ -19,7 +19,7 @@ build=$top/build-windows
 mode=${1:-all}
 
 KELVORA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build dpkg-dev qt6-base-dev zip)
-KELVORA_WINE_PACKAGES=(wine64 xvfb xauth openbox x11-utils xdotool wmctrl faketime dbus-x11)
+KELVORA_WINE_PACKAGES=(wine64 unzip)
 
 # What the Windows build of Qt needs for a widgets program and its tests, and no more. Its third
 # party libraries are its own bundled copies, so that the DLLs need nothing from the system but
@@ -29,13 +29,19 @@ qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
+    -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF -DFEATURE_dynamicgl=OFF
     -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
     -DFEATURE_direct2d1_1=OFF
     -DFEATURE_system_freetype=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
 )
 
+# Without any Qt in the cache there is nothing to install for.
+if [ "$mode" = --if-cached ] && ! compgen -G "$cache/qt-*/prefix/.complete" >/dev/null; then
+    echo "Windows build skipped: no cross-built Qt in $cache; scripts/windows.sh builds it (about @FIRST@ the first time)"
+    exit 0
+fi
 kelvora_install_missing "${KELVORA_WINDOWS_PACKAGES[@]}"
 
 # The cross build uses the host Qt's moc, rcc and uic, so it must be the very same version.
@@ -94,13 +100,14 @@ build_qt() {
 }
 
 if [ "$mode" = --if-cached ] && [ ! -f "$qt_prefix/.complete" ]; then
-    echo "Windows build skipped: no cached Qt for Windows in $qt_dir; scripts/windows.sh builds it (the first time takes hours)"
+    echo "Windows build skipped: the cached Qt is not for Qt $qt_version and this compiler; scripts/windows.sh builds it (about @FIRST@)"
     exit 0
 fi
 build_qt
 [ "$mode" = qt ] && exit 0
 
-kelvora_install_missing "${KELVORA_WINE_PACKAGES[@]}"
+# the real-window test runs on the same virtual desktop as the Linux ones
+kelvora_install_missing "${KELVORA_WINE_PACKAGES[@]}" "${KELVORA_DESKTOP_PACKAGES[@]}"
 export WINEPREFIX=${WINEPREFIX:-$cache/wine}
 export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 
@@ -170,14 +177,31 @@ lay_out_zip() {
     echo "$build/kelvora-windows.zip: $(du -k "$build/kelvora-windows.zip" | cut -f1) KiB" >&2
 }
 
+windows_path() {
+    printf 'Z:%s' "${1//\//\\}"
+}
+
 run_tests() {
-    local started=$SECONDS
+    local started=$SECONDS unpacked status=0
     # the first start in a new prefix sets it up, which takes a while and shows nothing of the tests
-    [ -f "$WINEPREFIX/system.reg" ] || nice -n 19 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-    (cd "$build" && ctest --output-on-failure) || return
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        nice -n 19 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+        /usr/lib/wine/wineserver -w
+    fi
+    # the unit tests find Qt's and the compiler's DLLs where they were built and installed
+    local mingw_lib=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)-posix
+    WINEPATH="$(windows_path "$qt_prefix/bin");$(windows_path "$mingw_lib");$(windows_path /usr/x86_64-w64-mingw32/lib)" \
+        ctest --test-dir "$build" --output-on-failure || status=1
+    # the real program as a user gets it: unpacked from the zip, nothing else on its path
+    unpacked=$(mktemp -d)
+    unzip -q "$build/kelvora-windows.zip" -d "$unpacked"
+    bash "$top/tests/desktop/tst_wine.sh" "$unpacked/KelVora/kelvora.exe" || status=1
+    rm -rf "$unpacked"
     echo "tests under Wine took $((SECONDS - started)) s" >&2
+    return $status
 }
 
 build_kelvora
 lay_out_zip
 run_tests
+echo "scripts/windows.sh took $((SECONDS / 60)) min $((SECONDS % 60)) s" >&2

@@ -28,9 +28,10 @@ trap stop_wine EXIT
 # Started without the faked clock, since its programs would inherit it
 "$wineserver" -p
 
-# Wine's windows name their program in WM_CLASS; the first managed one is the main window.
+# Wine's windows name their program in WM_CLASS ("kelvora.exe", "kelvora.exe"); the first managed
+# one is the main window.
 windows_of_kelvora() {
-    wmctrl -lx 2>/dev/null | awk '$3 == "kelvora.exe.Wine" { print $1 }'
+    wmctrl -lx 2>/dev/null | awk '$3 == "kelvora.exe.kelvora.exe" { print $1 }'
 }
 has_kelvora_window() {
     [ -n "$(windows_of_kelvora)" ]
@@ -124,15 +125,37 @@ has_state "$window" Normal || fail "the window was minimised with the prompt ope
 has_prompt "$window" || fail "the prompt went away by itself"
 ok "the window stays up while the prompt is open, 16 s and more"
 
-xdotool windowactivate --sync "$prompt"
-xdotool type --delay 50 "17/12/2026"
-xdotool key Return
-wait_until 3 has_no_prompt "$window" || fail "the prompt did not close on Return"
+# Types a target date into a prompt opened by a click and confirms it; prints what the
+# days-remaining value shows then, as a picture of its place (88,72 59x17 in the client area).
+enter_date() {
+    if ! has_prompt "$window"; then
+        wait_until 5 click_days_remaining || fail "no prompt after clicks on Days Remaining:"
+    fi
+    local prompt
+    prompt=$(other_window "$window")
+    xdotool windowactivate --sync "$prompt"
+    xdotool type --delay 50 "$1"
+    xdotool key Return
+    wait_until 3 has_no_prompt "$window" || fail "the prompt did not close on Return after $1"
+    sleep 0.5
+    import -window "$window" -crop 59x17+88+72 +repage rgb:- | md5sum
+}
+british=$(enter_date "17/12/2026")
 closed=$EPOCHREALTIME
 wait_until 18 has_state "$window" Iconic || fail "not minimised within 18 s of the prompt's close"
 elapsed=$(elapsed_since "$closed")
 awk -v e="$elapsed" 'BEGIN { exit !(e >= 14.5 && e <= 15.5) }' || fail "minimised $elapsed s after the prompt closed"
 ok "typed 17/12/2026 and Return; minimised $elapsed s after the prompt closed"
+
+# The same day in the form every locale reads, and a form that Wine's en-GB locale does not
+wmctrl -i -a "$window"
+wait_until 5 has_state "$window" Normal || fail "the window did not restore"
+iso=$(enter_date "2026-12-17")
+american=$(enter_date "12/17/2026")
+[ "$british" = "$iso" ] || fail "17/12/2026 shows other days remaining than 2026-12-17"
+[ "$british" != "$american" ] || fail "17/12/2026 shows the same as the unreadable 12/17/2026"
+ok "with LC_ALL=en_GB.UTF-8, 17/12/2026 reads as 2026-12-17 does, and 12/17/2026 does not"
+
 wmctrl -i -c "$window"
 status=$(exit_status_of $pid)
 [ "$status" = 0 ] || fail "exit status $status after the window closed"
