@@ -21,10 +21,10 @@ constexpr double cpuLimitMs = 50;
 // A busy machine inflates CPU time too (shared caches, a lower clock, a hypervisor's steal): one
 // input was measured at 60 ms there and takes 5 to 8 ms alone. So an input over the limit is read
 // again, after a pause, and fails only if no run comes under it. A text whose reading has blown up
-// stays over the limit every time. No run starts that would take the input past half a second of
-// CPU, since beyond that libFuzzer's own timeout of a second would cut in.
+// stays over the limit every time. No run starts that would take the input past a quarter of a
+// second of CPU: on a busy machine that is most of libFuzzer's own timeout of a second.
 constexpr int runsOverLimit = 4;
-constexpr double cpuBudgetMs = 500;
+constexpr double cpuBudgetMs = 250;
 constexpr std::chrono::milliseconds pauseBetweenRuns(20);
 const QDate today(2026, 12, 16);
 
@@ -163,8 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     slowestMs = std::max(slowestMs, fastest);
     if (fastest > cpuLimitMs) {
-        std::fprintf(stderr, "one input took more than %.0f ms of CPU in each of %d runs: %.1f ms at the fastest\n",
-            cpuLimitMs, runs, fastest);
+        std::fprintf(stderr, "one input took more than %.0f ms of CPU: %.1f ms in the fastest of %d run(s)\n",
+            cpuLimitMs, fastest, runs);
         std::abort();
     }
     if (runs > 1) {
