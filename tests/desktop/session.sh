@@ -212,7 +212,7 @@ start_ahead_of() {
     done
 
     local took lead=$clock_lead
-    took=$(awk -v from="$started" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.1f", to - from }')
+    took=$(seconds_since "$started")
     kill $pid
     wait $pid 2>/dev/null || true
     clock_lead=$(awk -v took="$took" -v lead="$lead" 'BEGIN { l = int(2 * took + 0.999); print (l > lead ? l : lead + 1) }')
