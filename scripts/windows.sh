@@ -19,7 +19,8 @@ build=$top/build-windows
 mode=${1:-all}
 
 KELVORA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build dpkg-dev qt6-base-dev zip)
-KELVORA_WINE_PACKAGES=(wine64 unzip)
+# fonts-wine: Wine's own copies of the Windows faces, "MS Sans Serif" among them
+KELVORA_WINE_PACKAGES=(wine64 fonts-wine unzip)
 
 # What the Windows build of Qt needs for a widgets program and its tests, and no more. Its third
 # party libraries are its own bundled copies, so that the DLLs need nothing from the system but
@@ -147,19 +148,24 @@ for folder in used:
 PYTHON
 }
 
+# What every program the compiler builds needs beside it: GCC's runtime and the threads library.
+mingw_runtime=(libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+
 # A folder a Windows user unpacks and runs kelvora.exe from, zipped.
 lay_out_zip() {
-    local zip_dir=$build/zip/KelVora mingw_lib=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)-posix
+    local zip_dir=$build/zip/KelVora runtime
     rm -rf "$build/zip" "$build/kelvora-windows.zip"
     mkdir -p "$zip_dir/platforms" "$zip_dir/styles" "$zip_dir/licences"
     cp "$build/kelvora.exe" "$zip_dir/"
     cp "$qt_prefix"/bin/Qt6{Core,Gui,Widgets}.dll "$zip_dir/"
     cp "$qt_prefix/plugins/platforms/qwindows.dll" "$zip_dir/platforms/"
     cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$zip_dir/styles/"
-    cp "$mingw_lib/libgcc_s_seh-1.dll" "$mingw_lib/libstdc++-6.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$zip_dir/"
+    for runtime in "${mingw_runtime[@]}"; do
+        cp "$(x86_64-w64-mingw32-g++-posix -print-file-name="$runtime")" "$zip_dir/"
+    done
     x86_64-w64-mingw32-strip "$zip_dir"/*.dll "$zip_dir"/*.exe "$zip_dir"/*/*.dll
 
-    sed -e "s/@QT_VERSION@/$qt_version/g" -e "s/@GCC_VERSION@/$(x86_64-w64-mingw32-gcc-posix -dumpversion)/g" \
+    sed -e "s/@QT_VERSION@/$qt_version/g" -e "s/@GCC_VERSION@/$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix | cut -d - -f 1)/g" \
         "$top/scripts/windows/README.txt" >"$zip_dir/README.txt"
     local licence
     for licence in LGPL-3.0-only GPL-2.0-only GPL-3.0-only Qt-GPL-exception-1.0; do
@@ -189,9 +195,18 @@ run_tests() {
         /usr/lib/wine/wineserver -w
     fi
     # the unit tests find Qt's and the compiler's DLLs where they were built and installed
-    local mingw_lib=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)-posix
-    WINEPATH="$(windows_path "$qt_prefix/bin");$(windows_path "$mingw_lib");$(windows_path /usr/x86_64-w64-mingw32/lib)" \
+    local winepath runtime
+    winepath=$(windows_path "$qt_prefix/bin")
+    for runtime in "${mingw_runtime[@]}"; do
+        winepath+=";$(windows_path "$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name="$runtime")")")")"
+    done
+    # the rendering test draws on a desktop, as Windows programs do; Wine's server keeps the
+    # display of the program that started it, so it goes with the display
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    WINEPATH=$winepath xvfb-run -a -s "-screen 0 1024x768x24" \
         ctest --test-dir "$build" --output-on-failure || status=1
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    /usr/lib/wine/wineserver -w
     # the real program as a user gets it: unpacked from the zip, nothing else on its path
     unpacked=$(mktemp -d)
     unzip -q "$build/kelvora-windows.zip" -d "$unpacked"

@@ -25,4 +25,16 @@ command=()
 while IFS='=' read -r name value; do
     command+=(set "$name=$value&&")
 done < <(env | grep '^QT_' || true)
-exec "$wine" cmd /c "${command[@]}" "$(windows_path "$1")" "${@:2}"
+# QtTest's report does not come back through Wine's console, so a test writes it to a file
+report=""
+if [[ "$(basename "$1")" == tst_* ]]; then
+    report=$(mktemp --suffix=.txt)
+    set -- "$@" -o "$(windows_path "$report"),txt"
+fi
+status=0
+"$wine" cmd /c "${command[@]}" "$(windows_path "$1")" "${@:2}" || status=$?
+if [ -n "$report" ]; then
+    tr -d '\r' <"$report"
+    rm -f "$report"
+fi
+exit $status

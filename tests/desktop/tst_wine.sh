@@ -137,11 +137,12 @@ enter_date() {
     xdotool type --delay 50 "$1"
     xdotool key Return
     wait_until 3 has_no_prompt "$window" || fail "the prompt did not close on Return after $1"
+    echo "$EPOCHREALTIME" >"$session_dir/closed"
     sleep 0.5
     import -window "$window" -crop 59x17+88+72 +repage rgb:- | md5sum
 }
 british=$(enter_date "17/12/2026")
-closed=$EPOCHREALTIME
+closed=$(cat "$session_dir/closed")
 wait_until 18 has_state "$window" Iconic || fail "not minimised within 18 s of the prompt's close"
 elapsed=$(elapsed_since "$closed")
 awk -v e="$elapsed" 'BEGIN { exit !(e >= 14.5 && e <= 15.5) }' || fail "minimised $elapsed s after the prompt closed"
@@ -157,5 +158,7 @@ american=$(enter_date "12/17/2026")
 ok "with LC_ALL=en_GB.UTF-8, 17/12/2026 reads as 2026-12-17 does, and 12/17/2026 does not"
 
 wmctrl -i -c "$window"
+wait_until 5 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program still runs 5 s after its window closed"
 status=$(exit_status_of $pid)
 [ "$status" = 0 ] || fail "exit status $status after the window closed"
+ok "closed with exit status 0"
