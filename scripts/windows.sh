@@ -40,7 +40,7 @@ qt_options=(
 
 # Without any Qt in the cache there is nothing to install for.
 if [ "$mode" = --if-cached ] && ! compgen -G "$cache/qt-*/prefix/.complete" >/dev/null; then
-    echo "Windows build skipped: no cross-built Qt in $cache; scripts/windows.sh builds it (about @FIRST@ the first time)"
+    echo "Windows build skipped: no cross-built Qt in $cache; scripts/windows.sh builds it (about an hour the first time)"
     exit 0
 fi
 kelvora_install_missing "${KELVORA_WINDOWS_PACKAGES[@]}"
@@ -101,7 +101,7 @@ build_qt() {
 }
 
 if [ "$mode" = --if-cached ] && [ ! -f "$qt_prefix/.complete" ]; then
-    echo "Windows build skipped: the cached Qt is not for Qt $qt_version and this compiler; scripts/windows.sh builds it (about @FIRST@)"
+    echo "Windows build skipped: the cached Qt is not for Qt $qt_version and this compiler; scripts/windows.sh builds it (about an hour)"
     exit 0
 fi
 build_qt
