@@ -25,7 +25,9 @@ KELVORA_WINE_PACKAGES=(wine64 fonts-wine unzip)
 # What the Windows build of Qt needs for a widgets program and its tests, and no more. Its third
 # party libraries are its own bundled copies, so that the DLLs need nothing from the system but
 # Windows. Direct2D stays on because the Windows platform plugin's DirectWrite font database is
-# built only with it; its own platform plugin (Direct2D 1.1) is not wanted.
+# built only with it; its own platform plugin (Direct2D 1.1) is not wanted. OpenGL goes the way
+# configure's -no-opengl takes it (INPUT_opengl), with dynamic OpenGL named too: the Windows plugin
+# does not build with OpenGL off and dynamic OpenGL on.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
@@ -114,8 +116,9 @@ export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 
 build_kelvora() {
     local started=$SECONDS
-    # KelVora's own code with -O2, Qt's DLLs with -Os: the DLLs are nearly all of the download
-    nice -n 19 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    # KelVora's own code with -O2 (CMake's Release would give -O3), Qt's DLLs with -Os: the DLLs
+    # are nearly all of the download
+    nice -n 19 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DCMAKE_TOOLCHAIN_FILE="$top/scripts/windows/mingw-w64.cmake" -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$top/scripts/windows/wine-run.sh" \
