@@ -103,27 +103,15 @@ void TestRendering::textsFit()
     const QRect inside = image.rect().adjusted(border, border, -border, -border);
     const QRect ink = inkBounds(image, inside, background);
     QVERIFY2(!ink.isEmpty(), "no text drawn");
-
-    // The same label with room to spare on every side its text could run over, the text left where
-    // it was: what it shows there is the whole text. A bitmap face (MS Sans Serif on Windows) has no
-    // side bearings, so whole text may well touch the border's inside; it must not go past it.
-    const QRect place = label->geometry();
-    const int spare = 10;
-    const bool fromLeft = label->alignment() & Qt::AlignLeft;
-    label->setGeometry(place.adjusted(fromLeft ? 0 : -spare, -spare, fromLeft ? 2 * spare : spare, spare));
-    const QImage roomy = label->grab().toImage();
-    label->setGeometry(place);
-    const QPoint shift = QPoint(fromLeft ? 0 : spare, spare) * ratio;
-    const QRect wholeInk
-        = inkBounds(roomy, roomy.rect().adjusted(border, border, -border, -border), background).translated(-shift);
-    const auto describe = [&](const QRect &rect) {
-        return u"%1,%2 %3x%4"_qs.arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-    };
-    QVERIFY2(ink == wholeInk && inside.contains(ink),
-        qPrintable(u"ink %1 in %2x%3, the whole text's %4"_qs.arg(describe(ink))
+    // text cut by its place would run up to the edge of the space inside the border
+    const QRect clear = inside.adjusted(1, 1, -1, -1);
+    QVERIFY2(clear.contains(ink),
+        qPrintable(u"ink %1,%2 %3x%4 in %5x%6"_qs.arg(ink.x())
+                       .arg(ink.y())
+                       .arg(ink.width())
+                       .arg(ink.height())
                        .arg(image.width())
-                       .arg(image.height())
-                       .arg(describe(wholeInk))));
+                       .arg(image.height())));
 }
 
 void TestRendering::linesWhereTheyBelong()
