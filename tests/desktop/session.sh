@@ -166,6 +166,35 @@ start_with_clock_at() {
     LD_PRELOAD=$faketime_library FAKETIME=$time FAKETIME_DONT_FAKE_MONOTONIC=1 "$@" &
 }
 
+# Whether a time in seconds is 15 seconds, the auto-minimise's, within half a second.
+is_fifteen_seconds() {
+    awk -v e="$1" 'BEGIN { exit !(e >= 14.5 && e <= 15.5) }'
+}
+
+# Restores a window from outside, as a taskbar does, and checks that it minimises itself again 15
+# seconds after it is back; the words say which restore this is.
+restore_and_wait_for_minimise() {
+    local window=$1 which=$2
+    wmctrl -i -a "$window"
+    wait_until 5 has_state "$window" Normal || fail "the window did not restore"
+    local restored=$EPOCHREALTIME elapsed
+    wait_until 18 has_state "$window" Iconic || fail "not minimised again within 18 s of the $which"
+    elapsed=$(seconds_since "$restored")
+    is_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after the $which, not 15"
+    ok "minimised again $elapsed s after the $which"
+}
+
+# Closes a program's window from outside, as its close button does, and checks that the program
+# ends with status 0.
+close_and_expect_success() {
+    local window=$1 pid=$2 status
+    wmctrl -i -c "$window"
+    wait_until 5 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program still runs 5 s after its window closed"
+    status=$(exit_status_of "$pid")
+    [ "$status" = 0 ] || fail "exit status $status after the window closed"
+    ok "closed: the program ended with status 0"
+}
+
 # Waits for a process to end and prints its exit status.
 exit_status_of() {
     local status=0

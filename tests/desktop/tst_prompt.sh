@@ -59,7 +59,7 @@ wait_until 2 has_no_prompt $pid "$window" || fail "the prompt did not close on R
 closed=$EPOCHREALTIME
 [ -z "$screenshot" ] || { sleep 0.3 && import -window "$window" "$screenshot"; }
 wait_until 17 has_state "$window" Iconic || fail "not minimised within 17 s of the prompt's close"
-elapsed=$(awk -v a="$closed" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f", b - a }')
-awk -v e="$elapsed" 'BEGIN { exit !(e >= 14.5 && e <= 15.5) }' || fail "minimised $elapsed s after the prompt closed"
+elapsed=$(seconds_since "$closed")
+is_fifteen_seconds "$elapsed" || fail "minimised $elapsed s after the prompt closed"
 ok "typed 17/12/2026 and Return; minimised $elapsed s after the prompt closed"
 kill $pid

@@ -80,27 +80,9 @@ openbox | kwin)
 esac
 ok "$session_wm offers minimise and close"
 
-# Restores the window from outside, as a taskbar does, and checks that it minimises itself again
-# 15 seconds later.
-restore_and_wait_for_minimise() {
-    wmctrl -i -a "$window"
-    local restored=$EPOCHREALTIME
-    wait_until 2 has_state "$window" Normal || fail "the window did not restore"
-    wait_until 17 has_state "$window" Iconic || fail "not minimised again within 17 s of the $1"
-    local elapsed
-    elapsed=$(seconds_since "$restored")
-    awk -v e="$elapsed" 'BEGIN { exit !(e >= 14.5 && e <= 15.5) }' || fail "minimised again $elapsed s after the $1, not 15"
-    ok "minimised again $elapsed s after the $1"
-}
-
 # a window manager may pass the window through the normal state at start; that is no restore
 sleep "$(awk -v left="$(seconds_since "$started")" 'BEGIN { wait = 2 - left; print (wait > 0 ? wait : 0) }')"
-restore_and_wait_for_minimise "restore $(seconds_since "$started") s after the start"
+restore_and_wait_for_minimise "$window" "restore $(seconds_since "$started") s after the start"
 sleep 1
-restore_and_wait_for_minimise "later restore"
-
-wmctrl -i -c "$window"
-wait_until 2 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program still runs 2 s after its window closed"
-status=$(exit_status_of $pid)
-[ "$status" = 0 ] || fail "exit status $status after closing"
-ok "closed: the program ended with status 0"
+restore_and_wait_for_minimise "$window" "later restore"
+close_and_expect_success "$window" $pid

@@ -36,9 +36,6 @@ windows_of_kelvora() {
 has_kelvora_window() {
     [ -n "$(windows_of_kelvora)" ]
 }
-elapsed_since() {
-    awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f", b - a }'
-}
 
 expected_line=$'#2026-12-16 09:26:59#," Days: Hours: Mins:1 Secs:59"\r\n'
 holds() {
@@ -52,7 +49,7 @@ pid=$!
 started=$EPOCHREALTIME
 wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
 window=$(windows_of_kelvora | head -n 1)
-echo "# the window showed $(elapsed_since "$started") s after the start"
+echo "# the window showed $(seconds_since "$started") s after the start"
 wait_until 5 has_state "$window" Iconic || fail "not minimised at start: $(wm_state "$window")"
 ok "minimised at start: WM_STATE $(wm_state "$window")"
 
@@ -74,19 +71,8 @@ wait_until 2 bash -c "[[ \"\$(xprop -id $window _NET_WM_NAME)\" == *' M:1 S:'* ]
     fail "title after the first counted minute is '$(title "$window")'"
 ok "the title after the first counted minute: '$(title "$window")'"
 
-wmctrl -i -a "$window"
-wait_until 5 has_state "$window" Normal || fail "the window did not restore"
-restored=$EPOCHREALTIME
-wait_until 18 has_state "$window" Iconic || fail "not minimised again within 18 s"
-elapsed=$(elapsed_since "$restored")
-awk -v e="$elapsed" 'BEGIN { exit !(e >= 14.5 && e <= 15.5) }' || fail "minimised again after $elapsed s, not 15"
-ok "minimised again $elapsed s after the restore"
-
-wmctrl -i -c "$window"
-wait_until 5 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program still runs 5 s after its window closed"
-status=$(exit_status_of $pid)
-[ "$status" = 0 ] || fail "exit status $status after the window closed"
-ok "closed with exit status 0"
+restore_and_wait_for_minimise "$window" restore
+close_and_expect_success "$window" $pid
 
 other_window() {
     windows_of_kelvora | grep -v -x "$1" | head -n 1
@@ -144,8 +130,8 @@ enter_date() {
 british=$(enter_date "17/12/2026")
 closed=$(cat "$session_dir/closed")
 wait_until 18 has_state "$window" Iconic || fail "not minimised within 18 s of the prompt's close"
-elapsed=$(elapsed_since "$closed")
-awk -v e="$elapsed" 'BEGIN { exit !(e >= 14.5 && e <= 15.5) }' || fail "minimised $elapsed s after the prompt closed"
+elapsed=$(seconds_since "$closed")
+is_fifteen_seconds "$elapsed" || fail "minimised $elapsed s after the prompt closed"
 ok "typed 17/12/2026 and Return; minimised $elapsed s after the prompt closed"
 
 # The same day in the form every locale reads, and a form that Wine's en-GB locale does not
@@ -157,8 +143,4 @@ american=$(enter_date "12/17/2026")
 [ "$british" != "$american" ] || fail "17/12/2026 shows the same as the unreadable 12/17/2026"
 ok "with LC_ALL=en_GB.UTF-8, 17/12/2026 reads as 2026-12-17 does, and 12/17/2026 does not"
 
-wmctrl -i -c "$window"
-wait_until 5 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program still runs 5 s after its window closed"
-status=$(exit_status_of $pid)
-[ "$status" = 0 ] || fail "exit status $status after the window closed"
-ok "closed with exit status 0"
+close_and_expect_success "$window" $pid
