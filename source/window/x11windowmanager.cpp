@@ -33,12 +33,23 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
     return atom;
 }
 
-// A window's property as its first 32-bit words, as many as the array holds; none when the property
-// is missing, shorter or of another type.
-template<std::size_t size>
-std::optional<std::array<std::uint32_t, size>> property(xcb_connection_t *connection, xcb_window_t id, const char *name)
+struct Atoms {
+    xcb_atom_t motifHints;
+    xcb_atom_t wmState;
+};
+
+// An atom keeps its number for as long as the X server runs, so each is asked for once.
+const Atoms &atoms(xcb_connection_t *connection)
 {
-    const xcb_atom_t atom = internAtom(connection, name);
+    static const Atoms known {internAtom(connection, "_MOTIF_WM_HINTS"), internAtom(connection, "WM_STATE")};
+    return known;
+}
+
+// A window's property as its first 32-bit words, as many as the array holds; none when the property
+// is missing, shorter or not of its own type (both properties read here are typed by their names).
+template<std::size_t size>
+std::optional<std::array<std::uint32_t, size>> property(xcb_connection_t *connection, xcb_window_t id, xcb_atom_t atom)
+{
     if (atom == XCB_ATOM_NONE) {
         return std::nullopt;
     }
@@ -71,13 +82,13 @@ void allowMinimising(QWindow *window)
         return;
     }
     const auto id = xcb_window_t(window->winId());
-    auto hints = property<motifHintsLength>(connection, id, "_MOTIF_WM_HINTS");
+    const xcb_atom_t atom = atoms(connection).motifHints;
+    auto hints = property<motifHintsLength>(connection, id, atom);
     // without the functions given, every function is allowed already
     if (!hints || !((*hints)[0] & motifFunctionsGiven)) {
         return;
     }
     (*hints)[1] |= motifFunctionMinimise;
-    const xcb_atom_t atom = internAtom(connection, "_MOTIF_WM_HINTS");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32, motifHintsLength, hints->data());
     xcb_flush(connection);
 }
@@ -90,6 +101,6 @@ bool isMinimisedByWindowManager(const QWindow *window)
     if (!connection) {
         return window->windowStates() & Qt::WindowMinimized;
     }
-    const auto state = property<wmStateLength>(connection, xcb_window_t(window->winId()), "WM_STATE");
+    const auto state = property<wmStateLength>(connection, xcb_window_t(window->winId()), atoms(connection).wmState);
     return state && (*state)[0] == iconicState;
 }
