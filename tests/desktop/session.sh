@@ -59,6 +59,17 @@ seconds_since() {
     awk -v since="$1" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.3f", now - since }'
 }
 
+# An X server of the session's own, its display number left in $session_dir/display; any further
+# arguments go to Xvfb. It does not reset when its last client leaves: the tests poll it with
+# short-lived clients, and one that connects while it resets is refused, which once failed a window
+# manager's start.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "$@" 3>"$session_dir/display" \
+        2>"$session_dir/xvfb.log" &
+    session_pids+=($!)
+    wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
+}
+
 start_session() {
     export XDG_RUNTIME_DIR=$session_dir/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -68,9 +79,7 @@ start_session() {
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
     export FONTCONFIG_FILE=$session_fonts
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CURRENT_DESKTOP XDG_SESSION_TYPE
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
-    session_pids+=($!)
-    wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
+    start_xvfb
     export DISPLAY=:$(cat "$session_dir/display")
 
     # the session's own bus, as on a desktop: without it the program and the window manager would each

@@ -13,9 +13,7 @@ kelvora=$1
 # once the display is known.
 cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
 xauth -q -f "$session_dir/server-cookies" add :0 . "$cookie" 2>/dev/null
-Xvfb -displayfd 3 -auth "$session_dir/server-cookies" -nolisten tcp 3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
-session_pids+=($!)
-wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
+start_xvfb -auth "$session_dir/server-cookies"
 protected=:$(cat "$session_dir/display")
 xauth -q -f "$session_dir/cookie" add "$protected" . "$cookie" 2>/dev/null
 
