@@ -87,7 +87,9 @@ build_qt() {
     local started=$SECONDS
     echo "Building Qt $qt_version for Windows in $qt_dir (log: $qt_dir/build.log); the first time takes long" >&2
     [ -f "$qt_dir/src/CMakeLists.txt" ] || fetch_qt_source
-    # A build folder left by a stopped run is resumed where it stopped.
+    # The hour of building runs at the lowest priority, so that the machine stays usable meanwhile;
+    # the program's own build, a part of every test run, does not: beside other work it would
+    # starve. A build folder left by a stopped run is resumed where it stopped.
     if [ ! -f "$qt_dir/build/CMakeCache.txt" ]; then
         nice -n 19 cmake -S "$qt_dir/src" -B "$qt_dir/build" -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$top/scripts/windows/mingw-w64.cmake" \
@@ -118,12 +120,12 @@ build_kelvora() {
     local started=$SECONDS
     # KelVora's own code with -O2 (CMake's Release would give -O3), Qt's DLLs with -Os: the DLLs
     # are nearly all of the download
-    nice -n 19 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DCMAKE_TOOLCHAIN_FILE="$top/scripts/windows/mingw-w64.cmake" -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$top/scripts/windows/wine-run.sh" \
         -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-    nice -n 19 cmake --build "$build"
+    cmake --build "$build"
     echo "kelvora.exe and its tests built in $((SECONDS - started)) s" >&2
 }
 
@@ -194,7 +196,7 @@ run_tests() {
     local started=$SECONDS unpacked status=0
     # the first start in a new prefix sets it up, which takes a while and shows nothing of the tests
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        nice -n 19 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+        /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
         /usr/lib/wine/wineserver -w
     fi
     # the unit tests find Qt's and the compiler's DLLs where they were built and installed
