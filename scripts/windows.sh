@@ -40,9 +40,11 @@ qt_options=(
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
 )
 
+qt_build_time="half an hour on an idle 2-core machine, the first time"
+
 # Without any Qt in the cache there is nothing to install for.
 if [ "$mode" = --if-cached ] && ! compgen -G "$cache/qt-*/prefix/.complete" >/dev/null; then
-    echo "Windows build skipped: no cross-built Qt in $cache; scripts/windows.sh builds it (about an hour the first time)"
+    echo "Windows build skipped: no cross-built Qt in $cache; scripts/windows.sh builds it ($qt_build_time)"
     exit 0
 fi
 kelvora_install_missing "${KELVORA_WINDOWS_PACKAGES[@]}"
@@ -105,7 +107,7 @@ build_qt() {
 }
 
 if [ "$mode" = --if-cached ] && [ ! -f "$qt_prefix/.complete" ]; then
-    echo "Windows build skipped: the cached Qt is not for Qt $qt_version and this compiler; scripts/windows.sh builds it (about an hour)"
+    echo "Windows build skipped: the cached Qt is not for Qt $qt_version and this compiler; scripts/windows.sh builds it ($qt_build_time)"
     exit 0
 fi
 build_qt
