@@ -89,9 +89,9 @@ build_qt() {
     local started=$SECONDS
     echo "Building Qt $qt_version for Windows in $qt_dir (log: $qt_dir/build.log); the first time takes long" >&2
     [ -f "$qt_dir/src/CMakeLists.txt" ] || fetch_qt_source
-    # The hour of building runs at the lowest priority, so that the machine stays usable meanwhile;
-    # the program's own build, a part of every test run, does not: beside other work it would
-    # starve. A build folder left by a stopped run is resumed where it stopped.
+    # Qt's long build runs at the lowest priority, so that the machine stays usable meanwhile; the
+    # program's own build, a part of every test run, does not: beside other work it would starve.
+    # A build folder left by a stopped run is resumed where it stopped.
     if [ ! -f "$qt_dir/build/CMakeCache.txt" ]; then
         nice -n 19 cmake -S "$qt_dir/src" -B "$qt_dir/build" -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$top/scripts/windows/mingw-w64.cmake" \
@@ -208,9 +208,10 @@ run_tests() {
         winepath+=";$(windows_path "$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name="$runtime")")")")"
     done
     # the rendering test draws on a desktop, as Windows programs do; Wine's server keeps the
-    # display of the program that started it, so it goes with the display
+    # display of the program that started it, so it goes with the display. The display does not
+    # reset between tests, when its last client has left: a test starting during a reset is refused.
     /usr/lib/wine/wineserver -k 2>/dev/null || true
-    WINEPATH=$winepath xvfb-run -a -s "-screen 0 1024x768x24" \
+    WINEPATH=$winepath xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
         ctest --test-dir "$build" --output-on-failure || status=1
     /usr/lib/wine/wineserver -k 2>/dev/null || true
     /usr/lib/wine/wineserver -w
