@@ -9,10 +9,11 @@ KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev libxcb1-dev qt6-qpa-plugins 
 # its default frame, and MATE's with the settings and theme it will not start without.
 KELVORA_WINDOW_MANAGERS=(mutter kwin-x11 kwin-style-breeze marco mate-settings-daemon-common mate-themes)
 # What the tests drive a real desktop with: openbox and XFCE's xfwm4 besides those, the fonts the
-# tests pin, and a session bus (dbus-x11 also stands for the session bus that xfwm4's settings
-# service asks for, where apt would otherwise choose one that brings systemd).
+# tests pin, a session bus (dbus-x11 also stands for the session bus that xfwm4's settings service
+# asks for, where apt would otherwise choose one that brings systemd), a notification server
+# (dunst), and what starts a session's autostart entries (dex).
 KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xfwm4 dbus-x11 xdotool wmctrl x11-utils faketime imagemagick mount
-    fonts-dejavu-core "${KELVORA_WINDOW_MANAGERS[@]}")
+    fonts-dejavu-core dunst dex "${KELVORA_WINDOW_MANAGERS[@]}")
 # How the tests read the program as a screen reader does: the AT-SPI bus and a client for it.
 KELVORA_ACCESSIBILITY_PACKAGES=(dbus-bin at-spi2-core python3-pyatspi)
 # The tests' second build, with AddressSanitizer and UndefinedBehaviorSanitizer, and its fuzzer:

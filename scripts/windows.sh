@@ -22,7 +22,8 @@ KELVORA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja
 # fonts-wine: Wine's own copies of the Windows faces, "MS Sans Serif" among them
 KELVORA_WINE_PACKAGES=(wine64 fonts-wine unzip)
 
-# What the Windows build of Qt needs for a widgets program and its tests, and no more. Its third
+# What the Windows build of Qt needs for a widgets program and its tests, and no more: Network for
+# its local sockets only, the hand-over from a second start to the running one. Its third
 # party libraries are its own bundled copies, so that the DLLs need nothing from the system but
 # Windows. Direct2D stays on because the Windows platform plugin's DirectWrite font database is
 # built only with it; its own platform plugin (Direct2D 1.1) is not wanted. OpenGL goes the way
@@ -31,7 +32,8 @@ KELVORA_WINE_PACKAGES=(wine64 fonts-wine unzip)
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-    -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_ssl=OFF -DFEATURE_http=OFF -DFEATURE_brotli=OFF -DFEATURE_gssapi=OFF -DFEATURE_libproxy=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
     -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF -DFEATURE_dynamicgl=OFF
     -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF

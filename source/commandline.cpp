@@ -21,6 +21,9 @@ Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
 
+One KelVora counts in a directory: started again where one already counts,
+it brings that one's window up, prints its process id and exits.
+
 Files:
   kelvora.log    In the directory it is started from: one line with the date,
                  the time and the running time, rewritten each counted minute.
@@ -33,6 +36,7 @@ Exit status:
   0  the window was closed, or --help or --version answered
   1  no display to show on; one line on standard error says why
   2  an option or argument it does not take
+  3  another KelVora counts in this directory but does not answer
 )";
 } // namespace
 

@@ -9,6 +9,8 @@
 
 // The status for an option or argument the program does not take, as most command-line programs use it.
 const int exitStatusUsage = 2;
+// The status when another KelVora counts in the folder but does not answer a later start.
+const int exitStatusHolderSilent = 3;
 
 /**
  * Answers --help and --version, and refuses any other argument, before anything needs a display.

@@ -3,17 +3,54 @@
 
 #include "clock.h"
 #include "commandline.h"
+#include "countingclaim.h"
 #include "frmkelvora.h"
+#include "runningtimelog.h"
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 #include "x11display.h"
 #endif
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
 
 namespace
 {
+// The running one answers within milliseconds once its event loop runs; a start of its own may
+// take a few seconds on a busy machine before it listens.
+constexpr std::chrono::seconds handOverTimeout {5};
+
+// Makes this the one start that counts in the current folder, or hands over to the one that does
+// and returns the status to exit with. Only the start that counts there tidies up after a run that
+// was killed while it replaced the log.
+std::optional<int> settleClaim(CountingClaim &claim)
+{
+    switch (claim.claim()) {
+    case CountingClaim::Outcome::Claimed:
+        finishInterruptedReplace(QDir::current());
+        return std::nullopt;
+    case CountingClaim::Outcome::Unchecked:
+        std::fprintf(stderr, "kelvora: cannot tell whether KelVora already counts in %s (%s); counting anyway\n",
+            qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));
+        return std::nullopt;
+    case CountingClaim::Outcome::HeldElsewhere:
+        break;
+    }
+    if (claim.askHolderToComeUp(handOverTimeout)) {
+        std::printf("kelvora: already counting in %s (process %lld); its window comes up\n",
+            qUtf8Printable(claim.folder()), claim.holder());
+        return 0;
+    }
+    // the one that held the folder may have ended meanwhile
+    if (claim.claim() == CountingClaim::Outcome::Claimed) {
+        return settleClaim(claim);
+    }
+    std::fprintf(stderr, "kelvora: KelVora (process %lld) counts in %s, but %s; nothing started\n", claim.holder(),
+        qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));
+    return exitStatusHolderSilent;
+}
+
 // Chooses the window system before Qt starts, since Qt aborts with a stack of messages when the
 // one it wants cannot be reached. Returns false, after one line on stderr, when there is no desktop
 // to show on. A platform the user chose is left to Qt, errors included.
@@ -44,13 +81,22 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = answerCommandLine(arguments)) {
         return *status;
     }
+    CountingClaim claim(QDir::current());
+    if (const std::optional<int> status = settleClaim(claim)) {
+        return *status;
+    }
     if (!prepareWindowSystem()) {
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(frmKelVora::programTitle.toString());
+    if (!claim.answerLaterStarts()) {
+        std::fprintf(stderr, "kelvora: a later start in %s cannot reach this one (%s)\n",
+            qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));
+    }
 
     frmKelVora window(systemClock());
+    QObject::connect(&claim, &CountingClaim::comeUpRequested, &window, &frmKelVora::comeUp);
     window.showMinimized();
     return app.exec();
 }

@@ -122,7 +122,8 @@ private Q_SLOTS:
     void minimisedCarriesRunningTime();
     void normalKeepsDesignCaption();
     void restoreArmsAutoMinimiseOnce();
-    void restoreAgainKeepsCountdown();
+    void restoreAgainGetsFullCountdown();
+    void comeUp();
     void normalBeforeFirstMinimiseArmsNothing();
     void normalOffScreenArmsNothing();
     void autoMinimise();
@@ -320,19 +321,40 @@ void TestFrmKelVora::restoreArmsAutoMinimiseOnce()
     QVERIFY2(timer2->remainingTime() < 14900, qPrintable(QString::number(timer2->remainingTime())));
 }
 
-void TestFrmKelVora::restoreAgainKeepsCountdown()
+void TestFrmKelVora::restoreAgainGetsFullCountdown()
 {
     frmKelVora window(systemClock());
     restoreAfterStart(window);
     auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
     QVERIFY(timer2->isActive());
-
-    // minimised by the desktop, not by the countdown, and restored again: the first countdown goes on
-    window.setWindowState(Qt::WindowMinimized);
     QTest::qWait(200);
+
+    // minimised by the user, not by the countdown: the countdown of that restore ends with it
+    window.setWindowState(Qt::WindowMinimized);
+    QVERIFY2(!timer2->isActive(), "a countdown runs on while the window is minimised");
     window.showNormal();
+    QTRY_VERIFY(timer2->isActive());
+    QVERIFY2(timer2->remainingTime() > 14900, qPrintable(QString::number(timer2->remainingTime())));
+}
+
+void TestFrmKelVora::comeUp()
+{
+    frmKelVora window(systemClock());
+    restoreAfterStart(window);
+    auto *timer2 = window.findChild<QTimer *>(u"Timer2"_qs);
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+
+    window.comeUp();
+    QVERIFY(!window.isMinimized());
+    QTRY_VERIFY(timer2->isActive());
+    QVERIFY(timer2->remainingTime() > 14900);
+
+    // asked again while it is up: the full time from the latest request
+    QTest::qWait(200);
+    window.comeUp();
     QVERIFY(timer2->isActive());
-    QVERIFY2(timer2->remainingTime() < 14900, qPrintable(QString::number(timer2->remainingTime())));
+    QVERIFY2(timer2->remainingTime() > 14900, qPrintable(QString::number(timer2->remainingTime())));
 }
 
 void TestFrmKelVora::normalBeforeFirstMinimiseArmsNothing()

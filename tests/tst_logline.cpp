@@ -35,6 +35,8 @@ class TestLogLine : public QObject
 private Q_SLOTS:
     void line_data();
     void line();
+    void lineTime_data();
+    void lineTime();
 };
 
 void TestLogLine::line_data()
@@ -77,6 +79,34 @@ void TestLogLine::line()
     // digits in the log are ASCII whatever the user's language
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
     QTEST(logLine(counters, at), "line");
+}
+
+void TestLogLine::lineTime_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QDateTime>("time");
+
+    const QDateTime none;
+    QTest::newRow("a first line") << QByteArray("#2009-03-14 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n")
+                                  << at(2009, 3, 14, 9, 26, 59);
+    QTest::newRow("midnight") << QByteArray("#2009-03-15#,\" Days:1 Hours:0 Mins:60 Secs:59\"\r\n")
+                              << at(2009, 3, 15, 0, 0, 0);
+    QTest::newRow("cut short") << QByteArray("#2009-03-14 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"") << none;
+    QTest::newRow("a second line after it")
+        << QByteArray("#2009-03-14 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n\n") << none;
+    QTest::newRow("no such day") << QByteArray("#2009-02-30 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n") << none;
+    QTest::newRow("no such hour") << QByteArray("#2009-03-14 24:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n") << none;
+    QTest::newRow("Latin-1 superscript digits")
+        << QByteArray("#2009-03-14 09:26:59#,\" Days:\xb2 Hours: Mins:1 Secs:59\"\r\n") << none;
+    QTest::newRow("empty") << QByteArray() << none;
+}
+
+void TestLogLine::lineTime()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QDateTime, time);
+
+    QCOMPARE(logLineTime(line).value_or(QDateTime()), time);
 }
 
 QTEST_GUILESS_MAIN(TestLogLine)

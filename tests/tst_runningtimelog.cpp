@@ -86,6 +86,9 @@ private Q_SLOTS:
     void failure_data();
     void failure();
     void warnsOncePerFailure();
+    void interruptedReplace_data();
+    void interruptedReplace();
+    void interruptedReplacesOfSeveralRuns();
 
 private:
     QString logPath() const { return m_directory->filePath(u"kelvora.log"_qs); }
@@ -117,7 +120,7 @@ void TestRunningTimeLog::replacesLongFileWithOneLine()
     put(logPath(), QByteArray(100000, 'x') + "\r\n" + earlierLine);
     RunningTimeLog log(m_clock);
 
-    QVERIFY(log.write(firstCounters()));
+    QVERIFY(log.write(firstCounters()).inPlace);
 
     QCOMPARE(contents(logPath()), firstLine);
     QCOMPARE(contents(logPath()).size(), 54);
@@ -133,7 +136,7 @@ void TestRunningTimeLog::rewritesInPlaceInReadOnlyDirectory()
     QFile::setPermissions(m_directory->path(), readOnlyDirectory);
     RunningTimeLog log(m_clock);
 
-    QVERIFY(log.write(firstCounters()));
+    QVERIFY(log.write(firstCounters()).inPlace);
     QCOMPARE(contents(logPath()), firstLine);
 }
 
@@ -186,7 +189,7 @@ void TestRunningTimeLog::failure()
     }
 
     QTest::ignoreMessage(QtWarningMsg, failureWarning(path, reason));
-    QVERIFY(!log.write(firstCounters()));
+    QVERIFY(!log.write(firstCounters()).inPlace);
 
     QCOMPARE(contents(path), fixture == u"read-only file" ? earlierLine : QByteArray());
     QCOMPARE(QDir(m_directory->path()).entryList(QDir::Files | QDir::Hidden).size(), fixture == u"read-only file");
@@ -198,14 +201,98 @@ void TestRunningTimeLog::warnsOncePerFailure()
     RunningTimeLog log(m_clock);
 
     QTest::ignoreMessage(QtWarningMsg, failureWarning(logPath(), u"directory"_qs));
-    QVERIFY(!log.write(firstCounters()));
-    QVERIFY(!log.write(firstCounters()));
+    const RunningTimeLog::Written failed = log.write(firstCounters());
+    QVERIFY(!failed.inPlace);
+    QVERIFY(failed.notice);
+    QVERIFY(failed.notice->failing);
+    QCOMPARE(failed.notice->summary(), u"Cannot write the running-time log"_qs);
+    QVERIFY2(failed.notice->body().startsWith(logPath() + u": "_qs), qPrintable(failed.notice->body()));
+    QVERIFY2(failed.notice->body().endsWith(u". Counting goes on; the file keeps its last line."_qs),
+        qPrintable(failed.notice->body()));
+    QVERIFY(!log.write(firstCounters()).notice);
 
     QVERIFY(QDir(m_directory->path()).rmdir(u"kelvora.log"_qs));
     QTest::ignoreMessage(QtWarningMsg, recoveryWarning(logPath()));
-    QVERIFY(log.write(firstCounters()));
-    QVERIFY(log.write(firstCounters()));
+    const RunningTimeLog::Written recovered = log.write(firstCounters());
+    QVERIFY(recovered.inPlace);
+    QVERIFY(recovered.notice);
+    QVERIFY(!recovered.notice->failing);
+    QCOMPARE(recovered.notice->summary(), u"The running-time log is written again"_qs);
+    QCOMPARE(recovered.notice->body(), logPath());
+    QVERIFY(!log.write(firstCounters()).notice);
     QCOMPARE(contents(logPath()), firstLine);
+}
+
+void TestRunningTimeLog::interruptedReplace_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QString>("leftover");
+    QTest::addColumn<QByteArray>("leftoverContent");
+    QTest::addColumn<QByteArray>("logAfter");
+    QTest::addColumn<bool>("leftoverStays");
+
+    const QByteArray laterLine("#2009-03-14 09:27:59#,\" Days: Hours: Mins:2 Secs:59\"\r\n");
+    const QString newFile = u"kelvora.log.Xa41Qz"_qs;
+
+    QTest::newRow("a later line becomes the log") << firstLine << newFile << laterLine << laterLine << false;
+    QTest::newRow("a later line at midnight becomes the log")
+        << firstLine << newFile << QByteArray("#2009-03-15#,\" Days: Hours:23 Mins:60 Secs:59\"\r\n")
+        << QByteArray("#2009-03-15#,\" Days: Hours:23 Mins:60 Secs:59\"\r\n") << false;
+    QTest::newRow("an empty new file is removed") << firstLine << newFile << QByteArray() << firstLine << false;
+    QTest::newRow("a copy of the log's line is the user's") << firstLine << newFile << firstLine << firstLine << true;
+    QTest::newRow("an older line is the user's")
+        << laterLine << u"kelvora.log.crash1"_qs << firstLine << laterLine << true;
+    QTest::newRow("a line cut short is no log line") << firstLine << newFile << laterLine.left(30) << firstLine << true;
+    QTest::newRow("other text is the user's") << firstLine << newFile << QByteArray("notes\r\n") << firstLine << true;
+    QTest::newRow("without a log nothing tells which is later")
+        << QByteArray() << newFile << laterLine << QByteArray() << true;
+    QTest::newRow("five characters are no such name")
+        << firstLine << u"kelvora.log.Xa41Q"_qs << laterLine << firstLine << true;
+    QTest::newRow("seven characters are no such name")
+        << firstLine << u"kelvora.log.Xa41Qz7"_qs << laterLine << firstLine << true;
+    QTest::newRow("another punctuation is no such name")
+        << firstLine << u"kelvora.log.Xa4-Qz"_qs << laterLine << firstLine << true;
+}
+
+void TestRunningTimeLog::interruptedReplace()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(QString, leftover);
+    QFETCH(QByteArray, leftoverContent);
+    QFETCH(QByteArray, logAfter);
+    QFETCH(bool, leftoverStays);
+
+    if (!log.isEmpty()) {
+        put(logPath(), log);
+    }
+    put(m_directory->filePath(leftover), leftoverContent);
+
+    const QStringList takenAway = finishInterruptedReplace(QDir(m_directory->path()));
+
+    QCOMPARE(contents(logPath()), logAfter);
+    QCOMPARE(QFile::exists(m_directory->filePath(leftover)), leftoverStays);
+    QCOMPARE(takenAway, leftoverStays ? QStringList() : QStringList {leftover});
+}
+
+void TestRunningTimeLog::interruptedReplacesOfSeveralRuns()
+{
+    put(logPath(), firstLine);
+    const QByteArray secondLine("#2009-03-14 09:27:59#,\" Days: Hours: Mins:2 Secs:59\"\r\n");
+    const QByteArray thirdLine("#2009-03-14 09:28:59#,\" Days: Hours: Mins:3 Secs:59\"\r\n");
+    put(m_directory->filePath(u"kelvora.log.aaaaaa"_qs), thirdLine);
+    put(m_directory->filePath(u"kelvora.log.zzzzzz"_qs), secondLine);
+    QVERIFY(QDir(m_directory->path()).mkdir(u"kelvora.log.folder"_qs));
+    QVERIFY(
+        QFile::link(m_directory->filePath(u"kelvora.log.aaaaaa"_qs), m_directory->filePath(u"kelvora.log.linked"_qs))
+        || onWindows());
+
+    const QStringList takenAway = finishInterruptedReplace(QDir(m_directory->path()));
+
+    QCOMPARE(contents(logPath()), thirdLine);
+    QCOMPARE(takenAway.size(), 2);
+    QVERIFY(QFileInfo(m_directory->filePath(u"kelvora.log.folder"_qs)).isDir());
+    // a link is the user's, wherever it points
+    QVERIFY(QFileInfo(m_directory->filePath(u"kelvora.log.linked"_qs)).isSymLink() || onWindows());
 }
 
 QTEST_GUILESS_MAIN(TestRunningTimeLog)

@@ -6,8 +6,71 @@
 #include "clock.h"
 #include "logline.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <map>
+
+namespace
+{
+constexpr QStringView countingGoesOn = u"Counting goes on; the file keeps its last line.";
+
+// Writes what @p content gives into @p path so that the file holds either its old content or the
+// whole new one, whatever happens meanwhile. Returns the system's reason when it could not.
+template<typename Content> std::optional<QString> replaceAtomically(const QString &path, Content content)
+{
+    QSaveFile file(path);
+    // an administrator may prepare a writable log in a directory that takes no new files;
+    // then the file is rewritten in place, as atomic replacement is impossible there
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    const QByteArray data = content();
+    // the data waits in Qt's buffer until the flush, and a commit whose flush fails (a full
+    // disk) still puts the empty new file in place and reports success
+    if (file.write(data) != data.size() || !file.flush() || !file.commit()) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+// A whole log line is some 54 bytes; anything much longer is no line of ours.
+constexpr qint64 longestLine = 256;
+
+QByteArray head(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.read(longestLine + 1);
+}
+} // namespace
+
+QString LogNotice::summary() const
+{
+    return failing ? u"Cannot write the running-time log"_qs : u"The running-time log is written again"_qs;
+}
+
+QString LogNotice::body() const
+{
+    if (!failing) {
+        return path;
+    }
+    return path % u": " % reason % u". " % countingGoesOn;
+}
+
+QString LogNotice::consoleLine() const
+{
+    if (!failing) {
+        return u"kelvora: the running-time log " % path % u" is written again";
+    }
+    return u"kelvora: cannot write the running-time log " % path % u": " % reason
+        % u"; counting goes on and the file keeps its last line";
+}
 
 RunningTimeLog::RunningTimeLog(const Clock &clock)
     : m_clock(clock)
@@ -16,43 +79,65 @@ RunningTimeLog::RunningTimeLog(const Clock &clock)
 {
 }
 
-bool RunningTimeLog::write(const Counters &counters)
+RunningTimeLog::Written RunningTimeLog::write(const Counters &counters)
 {
-    QSaveFile file(fileName.toString());
-    // an administrator may prepare a writable log in a directory that takes no new files;
-    // then the file is rewritten in place, as atomic replacement is impossible there
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportFailure(file.errorString());
-        return false;
-    }
-    const QByteArray line = logLine(counters, m_clock.now());
-    // the line waits in Qt's buffer until the flush, and a commit whose flush fails (a full
-    // disk) still puts the empty new file in place and reports success
-    if (file.write(line) != line.size() || !file.flush() || !file.commit()) {
-        reportFailure(file.errorString());
-        return false;
-    }
-    reportRecovery();
-    return true;
+    // the time is read once the file is open, as the line is the record of that moment
+    const std::optional<QString> failure
+        = replaceAtomically(fileName.toString(), [&] { return logLine(counters, m_clock.now()); });
+    return {!failure, noteOutcome(!failure, failure.value_or(QString()))};
 }
 
-void RunningTimeLog::reportFailure(const QString &reason)
+std::optional<LogNotice> RunningTimeLog::noteOutcome(bool inPlace, const QString &reason)
 {
-    if (m_failing) {
-        return;
+    if (m_failing == !inPlace) {
+        return std::nullopt;
     }
-    m_failing = true;
-    qWarning("%s",
-        qUtf8Printable(u"kelvora: cannot write the running-time log " % m_path % u": " % reason
-            % u"; counting goes on and the file keeps its last line"));
+    m_failing = !inPlace;
+    const LogNotice notice {m_failing, m_path, reason};
+    qWarning("%s", qUtf8Printable(notice.consoleLine()));
+    return notice;
 }
 
-void RunningTimeLog::reportRecovery()
+QStringList finishInterruptedReplace(const QDir &folder)
 {
-    if (!m_failing) {
-        return;
+    // the name QSaveFile gives the new file: the log's and a random six letters or digits
+    static const QRegularExpression newFileName(
+        u"^"_qs % QRegularExpression::escape(RunningTimeLog::fileName.toString()) % uR"(\.[A-Za-z0-9]{6}$)"_qs);
+    const QString logPath = folder.filePath(RunningTimeLog::fileName.toString());
+    const std::optional<QDateTime> logTime = logLineTime(head(logPath));
+
+    QStringList takenAway;
+    // each replace that did not happen holds a later line than the log's; a copy the user made of
+    // the log holds the same line or an older one
+    std::multimap<QDateTime, QString> interrupted;
+    const QFileInfoList candidates = folder.entryInfoList(
+        {RunningTimeLog::fileName + u".??????"}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo &candidate : candidates) {
+        if (!newFileName.match(candidate.fileName()).hasMatch()) {
+            continue;
+        }
+        if (candidate.size() == 0) {
+            // cut short before its line: nothing in it to keep
+            if (QFile::remove(candidate.filePath())) {
+                takenAway.append(candidate.fileName());
+            }
+        } else if (const std::optional<QDateTime> time = logLineTime(head(candidate.filePath()));
+                   time && logTime && *time > *logTime) {
+            interrupted.emplace(*time, candidate.filePath());
+        }
     }
-    m_failing = false;
-    qWarning("%s", qUtf8Printable(u"kelvora: the running-time log " % m_path % u" is written again"));
+    if (interrupted.empty()) {
+        return takenAway;
+    }
+    // the latest of them is the last record the killed run made
+    const QString latest = interrupted.rbegin()->second;
+    if (replaceAtomically(logPath, [&] { return head(latest); })) {
+        return takenAway;
+    }
+    for (const auto &entry : interrupted) {
+        if (QFile::remove(entry.second)) {
+            takenAway.append(QFileInfo(entry.second).fileName());
+        }
+    }
+    return takenAway;
 }

@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "captionlabel.h"
 #include "clock.h"
+#include "desktopnotifier.h"
 #include "secondboundary.h"
 #include "targetdate.h"
 #include "valuelabel.h"
@@ -141,6 +142,7 @@ frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
     createLabels();
     createLines();
     createTimers();
+    m_notifier = desktopNotifier(windowIcon(), this);
     // the window manager reads what the window allows when it first maps it
     create();
     allowMinimising(windowHandle());
@@ -240,11 +242,32 @@ void frmKelVora::StartTicker()
     runTickerPass();
 }
 
+void frmKelVora::comeUp()
+{
+    // the full time from this request, also for a window that is up already
+    Timer2->stop();
+    // a window the window manager has not minimised yet comes up all the same, and is restored
+    m_hasBeenMinimised = true;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    armAutoMinimise();
+}
+
 void frmKelVora::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    // A countdown belongs to the restore that started it: once the window is minimised, whoever
+    // minimised it, the next restore gets its full 15 seconds.
+    if (isMinimized()) {
+        Timer2->stop();
+    }
     // a restore must arm the auto-minimise at once, not at the next second
-    if (event->type() == QEvent::WindowStateChange && m_tickerRunning) {
+    if (m_tickerRunning) {
         runTickerPass();
     }
 }
@@ -285,7 +308,7 @@ void frmKelVora::runTickerPass()
 {
     const RunningTime::Step step = m_runningTime.observeSecond(m_clock.now().time().second());
     if (step.minuteCounted) {
-        m_log.write(step.atMinute);
+        writeLog(step.atMinute);
         if (step.hourCounted) {
             UpdateReDays();
         }
@@ -299,6 +322,16 @@ void frmKelVora::runTickerPass()
     }
     armAutoMinimise();
     m_secondBoundary->armForNextSecond();
+}
+
+void frmKelVora::writeLog(const Counters &atMinute)
+{
+    const RunningTimeLog::Written written = m_log.write(atMinute);
+    if (written.notice) {
+        const LogNotice &notice = *written.notice;
+        m_notifier->notify(notice.summary(), notice.body(),
+            notice.failing ? DesktopNotifier::Weight::Warning : DesktopNotifier::Weight::Information);
+    }
 }
 
 void frmKelVora::showCounters()

@@ -12,6 +12,7 @@
 
 class CaptionLabel;
 class Clock;
+class DesktopNotifier;
 class SecondBoundary;
 class ValueLabel;
 class QFrame;
@@ -31,6 +32,10 @@ public:
 
     explicit frmKelVora(const Clock &clock, QWidget *parent = nullptr);
 
+    /// Comes up as a restore from the taskbar does, and minimises itself again 15 seconds later;
+    /// for a later start in the same folder, which counts nothing itself.
+    void comeUp();
+
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,6 +54,7 @@ private:
     void runTickerPass();
     void noteFirstMinimise();
     void showCounters();
+    void writeLog(const Counters &atMinute);
     void armAutoMinimise();
     bool isNormalState() const;
 
@@ -59,6 +65,8 @@ private:
     QTimer *Timer2 = nullptr;
     // wakes the ticker when the clock's second changes
     SecondBoundary *m_secondBoundary = nullptr;
+    // where a log that cannot be written is told, for those who never see standard error
+    DesktopNotifier *m_notifier = nullptr;
 
     const Clock &m_clock;
     RunningTime m_runningTime;

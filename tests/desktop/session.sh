@@ -11,6 +11,9 @@ set -euo pipefail
 session_wm=${KELVORA_WM:-openbox}
 
 session_dir=$(mktemp -d)
+# the runtime folder of the test's own, where the program keeps its claim on a folder
+export XDG_RUNTIME_DIR=$session_dir/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 session_fonts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/fonts.conf
 session_pids=()
 
@@ -70,9 +73,38 @@ start_xvfb() {
     wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
 }
 
+# A session bus, its configuration in the given folder, that starts the desktop's services on demand
+# as a desktop's bus does, all but a notification server: a test that wants one starts it itself, so
+# that none shows up by chance. Sets DBUS_SESSION_BUS_ADDRESS to it.
+start_session_bus() {
+    local folder=$1 service
+    mkdir -p "$folder/services"
+    for service in /usr/share/dbus-1/services/*.service; do
+        grep -q '^Name=org\.freedesktop\.Notifications$' "$service" || ln -s "$service" "$folder/services/"
+    done
+    cat >"$folder/session.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$folder</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$folder/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    dbus-daemon --config-file="$folder/session.conf" --nofork --print-address=3 3>"$folder/address" \
+        >"$folder/bus.log" 2>&1 &
+    session_pids+=($!)
+    wait_until 10 test -s "$folder/address" || fail "the session bus did not start: $(cat "$folder/bus.log")"
+    export DBUS_SESSION_BUS_ADDRESS=$(cat "$folder/address")
+}
+
 start_session() {
-    export XDG_RUNTIME_DIR=$session_dir/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
     # the desktop's default settings, not the user's, and nothing written into the user's
     export HOME=$session_dir/home
     export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
@@ -84,10 +116,7 @@ start_session() {
 
     # the session's own bus, as on a desktop: without it the program and the window manager would each
     # start one of their own, and those would outlive the test
-    dbus-daemon --session --nofork --print-address=3 3>"$session_dir/bus" >"$session_dir/bus.log" 2>&1 &
-    session_pids+=($!)
-    wait_until 10 test -s "$session_dir/bus" || fail "the session bus did not start: $(cat "$session_dir/bus.log")"
-    export DBUS_SESSION_BUS_ADDRESS=$(cat "$session_dir/bus")
+    start_session_bus "$session_dir/bus"
 
     case $session_wm in
     openbox)

@@ -5,16 +5,16 @@
 # Kills the real program with SIGKILL at random moments while its clock runs 6000 times fast, so
 # that it rewrites its log about a hundred times a second, and checks after each kill that
 # kelvora.log holds one whole line ended by CR LF and that no other file is left, but for a whole
-# new line that Qt had linked under a temporary name and not yet renamed over the log. The program
-# deletes no file, since a user's copy may bear such a name; the test clears that one away itself.
-# The log is all this looks at, so the program draws on Qt's offscreen platform.
+# new line that Qt had linked under a temporary name and not yet renamed over the log; and that
+# the next start in the folder has made that line the log and taken the file away before its own
+# first line. The log is all this looks at, so the program draws on Qt's offscreen platform.
 # Usage: tst_kill.sh path/to/kelvora path/to/kill_at_rename.so [KILLS]
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 kelvora=$1
 kill_at_rename=$2
 kills=${3:-250}
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$session_dir/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$session_dir/log"
+export QT_QPA_PLATFORM=offscreen
+mkdir "$session_dir/log"
 cd "$session_dir/log"
 
 line_pattern='#[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}:[0-9]{2})?#," Days:([0-9]*) Hours:([0-9]*) Mins:([0-9]+) Secs:59"'$'\r\n'
@@ -57,11 +57,25 @@ leftovers=(kelvora.log.??????)
 [ -e "${leftovers[0]}" ] && [ ${#leftovers[@]} = 1 ] && holds_one_line "${leftovers[0]}" ||
     fail "killed at the rename, the folder holds $(ls -A)"
 ok "killed at the rename: kelvora.log keeps the earlier line, ${leftovers[0]} holds the new one"
-rm -f "${leftovers[0]}"
+
+# the next start finishes that replace before it counts: on a clock whose first minute is a minute away
+cp "${leftovers[0]}" "$session_dir/new-line"
+start_with_clock_at "@2026-12-16 10:00:00" "$kelvora" 2>>"$session_dir/stderr"
+pid=$!
+is_finished() {
+    [ ! -e "${leftovers[0]}" ]
+}
+wait_until 10 is_finished || fail "the next start left ${leftovers[0]}: $(ls -A)"
+cmp -s kelvora.log "$session_dir/new-line" || fail "the next start made kelvora.log $(od -c kelvora.log)"
+kill $pid
+wait $pid 2>/dev/null || true
+ok "the next start made the new line the log and took ${leftovers[0]} away"
 
 left_behind=0
 minutes=0
 counting_ms=0
+# what the kill before left, which the next start must take away before its first line
+previous_leftovers=()
 for ((kill = 1; kill <= kills + 1; kill++)); do
     before=$(version)
     start_with_clock_at "@2026-12-16 09:26:58 x6000" "$kelvora" 2>>"$session_dir/stderr"
@@ -69,6 +83,9 @@ for ((kill = 1; kill <= kills + 1; kill++)); do
     wait_until 10 has_rewritten "$before" || fail "run $kill wrote no line: $(cat "$session_dir/stderr")"
     first_write=$(now_ms)
     holds_one_line kelvora.log || fail "run $kill wrote $(od -c kelvora.log)"
+    for file in "${previous_leftovers[@]}"; do
+        [ ! -e "$file" ] || fail "run $kill wrote its line with $file of the kill before still there"
+    done
     minutes=$((minutes - $(minutes_counted)))
     ((kill <= kills)) || break
     sleep "$(printf '0.%03d' $((RANDOM % 150)))"
@@ -78,16 +95,19 @@ for ((kill = 1; kill <= kills + 1; kill++)); do
 
     holds_one_line kelvora.log || fail "after kill $kill kelvora.log holds $(od -c kelvora.log)"
     minutes=$((minutes + $(minutes_counted)))
+    previous_leftovers=()
     for file in $(ls -A); do
         [ "$file" != kelvora.log ] || continue
         [[ "$file" =~ ^kelvora\.log\.[A-Za-z0-9]{6}$ ]] && holds_one_line "$file" ||
             fail "after kill $kill $file is left, holding $(od -c "$file" | head -3)"
-        rm "$file"
+        previous_leftovers+=("$file")
         left_behind=$((left_behind + 1))
     done
 done
 kill $pid
 wait $pid 2>/dev/null || true
-[ ! -s "$session_dir/stderr" ] || fail "the program said: $(cat "$session_dir/stderr")"
-ok "$kills kills, each leaving one whole line; $left_behind left a whole new line under a temporary name too"
+# Qt notes a killed run's lock whose time lies ahead of the clock, as the faked one does here
+said=$(grep -v "^QLockFile: Lock file '.*' has a modification time in the future$" "$session_dir/stderr" || true)
+[ -z "$said" ] || fail "the program said: $said"
+ok "$kills kills, each leaving one whole line; $left_behind left a whole new line under a temporary name too, which the next start took away"
 ok "$minutes lines written in the $counting_ms ms from each run's first seen line to its kill: $((minutes * 1000 / counting_ms)) a second"

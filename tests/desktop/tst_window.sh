@@ -4,8 +4,8 @@
 #
 # The real program on a real desktop: minimised at start, the running time counting in its title,
 # a frame the window manager may minimise but that asks for no minimise or maximise button,
-# minimised again 15 seconds after a restore (one right after the start, and a later one), and
-# gone when closed.
+# minimised again 15 seconds after a restore (one right after the start, a later one, and one
+# after the window was minimised by hand within the 15 seconds of another), and gone when closed.
 # Usage: tst_window.sh path/to/kelvora
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 kelvora=$1
@@ -85,4 +85,13 @@ sleep "$(awk -v left="$(seconds_since "$started")" 'BEGIN { wait = 2 - left; pri
 restore_and_wait_for_minimise "$window" "restore $(seconds_since "$started") s after the start"
 sleep 1
 restore_and_wait_for_minimise "$window" "later restore"
+
+# minimised by hand within the 15 seconds and restored again: that restore gets 15 seconds of its own
+wmctrl -i -a "$window"
+wait_until 5 has_state "$window" Normal || fail "the window did not restore"
+sleep 5
+xdotool windowminimize "$window"
+wait_until 5 has_state "$window" Iconic || fail "the window did not minimise by hand: $(wm_state "$window")"
+sleep 2
+restore_and_wait_for_minimise "$window" "restore after a minimise by hand"
 close_and_expect_success "$window" $pid

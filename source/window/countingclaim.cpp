@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "countingclaim.h"
+
+#include "claimplaces.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+#include <QTimer>
+
+namespace
+{
+const QByteArray comeUpRequest = "come up\n";
+// a request or an answer is one short line; anything longer is no later start of ours
+constexpr qint64 longestLine = 32;
+// how long the holder waits for a later start to say what it wants
+constexpr std::chrono::milliseconds requestTimeout {5000};
+// how often a later start tries again while the holder is still starting and not yet listening
+constexpr std::chrono::milliseconds retryInterval {20};
+
+QString canonicalFolder(const QDir &folder)
+{
+    const QString canonical = folder.canonicalPath();
+    // a folder removed meanwhile has no canonical path left
+    return canonical.isEmpty() ? folder.absolutePath() : canonical;
+}
+
+// The same for the same folder and user, and different for different ones: the home folder stands
+// for the user, as Windows names its pipes for all users alike.
+QString claimKey(const QString &folder)
+{
+    const QByteArray identity = (QDir::homePath() % u'\n' % folder).toUtf8();
+    return u"kelvora-"_qs
+        + QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha256).toHex().left(16));
+}
+
+QString lockProblem(QLockFile::LockError error)
+{
+    switch (error) {
+    case QLockFile::PermissionError:
+        return u"permission denied"_qs;
+    case QLockFile::UnknownError:
+        return u"the system refused it (a full disk?)"_qs;
+    case QLockFile::NoError:
+    case QLockFile::LockFailedError:
+        break;
+    }
+    return {};
+}
+
+int remainingMs(const QDeadlineTimer &deadline)
+{
+    return int(std::max<qint64>(0, deadline.remainingTime()));
+}
+} // namespace
+
+CountingClaim::CountingClaim(const QDir &folder, QObject *parent)
+    : QObject(parent), m_folder(canonicalFolder(folder)), m_key(claimKey(m_folder)), m_lock(claimLockPath(m_key))
+{
+    // a claim is held for as long as the program runs, so its age says nothing of whether it is left over
+    m_lock.setStaleLockTime(0);
+}
+
+CountingClaim::~CountingClaim() = default;
+
+CountingClaim::Outcome CountingClaim::claim()
+{
+    if (m_lock.isLocked() || m_lock.tryLock(0)) {
+        return Outcome::Claimed;
+    }
+    if (m_lock.error() == QLockFile::LockFailedError) {
+        m_lock.getLockInfo(&m_holder, nullptr, nullptr);
+        return Outcome::HeldElsewhere;
+    }
+    m_problem = u"cannot create the lock file "_qs % m_lock.fileName() % u": " % lockProblem(m_lock.error());
+    return Outcome::Unchecked;
+}
+
+bool CountingClaim::askHolderToComeUp(std::chrono::milliseconds timeout)
+{
+    const QDeadlineTimer deadline(timeout);
+    QLocalSocket holder;
+    while (true) {
+        holder.connectToServer(claimServerName(m_key));
+        if (holder.waitForConnected(remainingMs(deadline))) {
+            break;
+        }
+        if (deadline.hasExpired()) {
+            m_problem = u"it does not listen: "_qs % holder.errorString();
+            return false;
+        }
+        holder.abort();
+        QThread::msleep(retryInterval.count());
+    }
+    holder.write(comeUpRequest);
+    while (!holder.canReadLine() && holder.bytesAvailable() < longestLine
+        && holder.waitForReadyRead(remainingMs(deadline))) { }
+    bool isNumber = false;
+    const qint64 pid = holder.readLine(longestLine).trimmed().toLongLong(&isNumber);
+    if (!isNumber) {
+        m_problem = u"it does not answer"_qs;
+        return false;
+    }
+    m_holder = pid;
+    return true;
+}
+
+bool CountingClaim::answerLaterStarts()
+{
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = claimServerName(m_key);
+    // a run that was killed leaves its socket behind; the claim is this process's, so the socket is no one's
+    QLocalServer::removeServer(name);
+    if (!m_server->listen(name)) {
+        m_problem = u"cannot listen at "_qs % name % u": " % m_server->errorString();
+        delete m_server;
+        m_server = nullptr;
+        return false;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &CountingClaim::acceptLaterStarts);
+    // the server and its socket go with the event loop, while the application can still remove them
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        delete m_server;
+        m_server = nullptr;
+    });
+    return true;
+}
+
+void CountingClaim::acceptLaterStarts()
+{
+    while (QLocalSocket *laterStart = m_server->nextPendingConnection()) {
+        connect(laterStart, &QLocalSocket::readyRead, this, [this, laterStart] { answer(laterStart); });
+        connect(laterStart, &QLocalSocket::disconnected, laterStart, &QObject::deleteLater);
+        QTimer::singleShot(requestTimeout, laterStart, &QObject::deleteLater);
+    }
+}
+
+void CountingClaim::answer(QLocalSocket *laterStart)
+{
+    if (!laterStart->canReadLine() && laterStart->bytesAvailable() < longestLine) {
+        return;
+    }
+    if (laterStart->readLine(longestLine) == comeUpRequest) {
+        laterStart->write(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+        laterStart->flush();
+        Q_EMIT comeUpRequested();
+    }
+    laterStart->disconnectFromServer();
+}

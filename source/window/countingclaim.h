@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+
+#include <chrono>
+
+class QDir;
+class QLocalServer;
+class QLocalSocket;
+
+/// One KelVora counts in a folder for each user, so that one run alone writes the folder's log.
+/// The first start there claims the folder; a later start finds the claim and asks the running one
+/// to come up instead of counting beside it. A claim ends with its process, however that ends: a
+/// start after a kill, a crash or a power cut claims the folder anew.
+class CountingClaim : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Outcome {
+        Claimed, ///< this process counts in the folder
+        HeldElsewhere, ///< another process of the user's counts there; holder() tells which
+        Unchecked, ///< no lock file could be made; problem() tells why
+    };
+
+    /// For @p folder, which is the same folder by whatever path it is reached, a symbolic link
+    /// among them.
+    explicit CountingClaim(const QDir &folder, QObject *parent = nullptr);
+    ~CountingClaim() override;
+
+    /// Claims the folder unless a running process holds it; a claim left by a process that has
+    /// ended is taken over. Needs no event loop.
+    Outcome claim();
+
+    /// The folder by its canonical path, e.g. "/home/ann".
+    QString folder() const { return m_folder; }
+    /// The process that holds the claim elsewhere, by its process id.
+    qint64 holder() const { return m_holder; }
+    /// Why the claim could not be made or answered, e.g. "cannot create the lock file
+    /// /run/user/1000/kelvora-1f2e3d4c5b6a7988.lock: permission denied".
+    QString problem() const { return m_problem; }
+
+    /// Asks the process that holds the claim to come up, as a restore from the taskbar would, and
+    /// waits at most @p timeout for its answer, also while it is still starting. Returns whether
+    /// it answered; holder() then names it. Needs no event loop.
+    bool askHolderToComeUp(std::chrono::milliseconds timeout);
+
+    /// Once claimed, answers later starts in the folder from the event loop, each with the process
+    /// id, raising comeUpRequested for each; stops when the application quits. Returns false, with
+    /// problem() set, when it cannot.
+    bool answerLaterStarts();
+
+Q_SIGNALS:
+    void comeUpRequested();
+
+private:
+    void acceptLaterStarts();
+    void answer(QLocalSocket *laterStart);
+
+    const QString m_folder;
+    const QString m_key;
+    QLockFile m_lock;
+    QLocalServer *m_server = nullptr;
+    qint64 m_holder = 0;
+    QString m_problem;
+};

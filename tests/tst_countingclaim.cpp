@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "countingclaim.h"
+
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <chrono>
+#include <functional>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+// Runs @p work on a thread of its own while this thread's event loop goes on, as the holder
+// answers from there; returns once the work is done.
+void runBesideEventLoop(const std::function<void()> &work)
+{
+    std::unique_ptr<QThread> thread(QThread::create(work));
+    thread->start();
+    while (!thread->wait(10)) {
+        QCoreApplication::processEvents();
+    }
+}
+} // namespace
+
+class TestCountingClaim : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void sameFolderBySymbolicLink();
+    void otherFolderCountsOnItsOwn();
+    void releasedWithItsObject();
+    void claimOfAnEndedProcessIsTakenOver();
+    void laterStartIsAnswered();
+    void holderThatDoesNotListen();
+    void strangerIsNotAnswered();
+
+private:
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_folders;
+};
+
+void TestCountingClaim::initTestCase()
+{
+    QVERIFY(m_runtime.isValid() && m_folders.isValid());
+    // the runtime folder of the test's own; it must be the user's alone
+    QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    QVERIFY(QDir(m_folders.path()).mkpath(u"counting"_qs));
+    QVERIFY(QDir(m_folders.path()).mkpath(u"other"_qs));
+}
+
+void TestCountingClaim::sameFolderBySymbolicLink()
+{
+    const QString folder = m_folders.filePath(u"counting"_qs);
+    const QString link = m_folders.filePath(u"link"_qs);
+    if (!QFile::link(folder, link) || !QFileInfo(link).isSymLink()) {
+        QSKIP("no symbolic links here");
+    }
+    CountingClaim first {QDir(folder)};
+    CountingClaim second {QDir(link)};
+
+    QCOMPARE(first.claim(), CountingClaim::Outcome::Claimed);
+    QCOMPARE(second.claim(), CountingClaim::Outcome::HeldElsewhere);
+    QCOMPARE(second.holder(), QCoreApplication::applicationPid());
+    QCOMPARE(second.folder(), QFileInfo(folder).canonicalFilePath());
+}
+
+void TestCountingClaim::otherFolderCountsOnItsOwn()
+{
+    CountingClaim first {QDir(m_folders.filePath(u"counting"_qs))};
+    CountingClaim other {QDir(m_folders.filePath(u"other"_qs))};
+
+    QCOMPARE(first.claim(), CountingClaim::Outcome::Claimed);
+    QCOMPARE(other.claim(), CountingClaim::Outcome::Claimed);
+}
+
+void TestCountingClaim::releasedWithItsObject()
+{
+    const QDir folder(m_folders.filePath(u"counting"_qs));
+    {
+        CountingClaim first {folder};
+        QCOMPARE(first.claim(), CountingClaim::Outcome::Claimed);
+    }
+    CountingClaim next {folder};
+    QCOMPARE(next.claim(), CountingClaim::Outcome::Claimed);
+    QCOMPARE(QDir(m_runtime.path()).entryList(QDir::Files).size(), 1);
+}
+
+void TestCountingClaim::claimOfAnEndedProcessIsTakenOver()
+{
+    const QDir folder(m_folders.filePath(u"counting"_qs));
+    QString lockFile;
+    {
+        CountingClaim killed {folder};
+        QCOMPARE(killed.claim(), CountingClaim::Outcome::Claimed);
+        lockFile = QDir(m_runtime.path()).entryInfoList({u"*.lock"_qs}, QDir::Files).value(0).filePath();
+    }
+    // what a process killed while counting leaves: its lock file, naming a process that is gone
+    QFile left(lockFile);
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    left.write("999999999\nkelvora\n\n");
+    left.close();
+
+    CountingClaim next {folder};
+    QCOMPARE(next.claim(), CountingClaim::Outcome::Claimed);
+}
+
+void TestCountingClaim::laterStartIsAnswered()
+{
+    const QDir folder(m_folders.filePath(u"counting"_qs));
+    CountingClaim holder {folder};
+    QCOMPARE(holder.claim(), CountingClaim::Outcome::Claimed);
+    QVERIFY2(holder.answerLaterStarts(), qPrintable(holder.problem()));
+    QSignalSpy comeUp(&holder, &CountingClaim::comeUpRequested);
+    CountingClaim later {folder};
+    QCOMPARE(later.claim(), CountingClaim::Outcome::HeldElsewhere);
+
+    bool answered = false;
+    runBesideEventLoop([&] { answered = later.askHolderToComeUp(5s); });
+    QVERIFY2(answered, qPrintable(later.problem()));
+    QCOMPARE(later.holder(), QCoreApplication::applicationPid());
+    QTRY_COMPARE(comeUp.size(), 1);
+}
+
+void TestCountingClaim::holderThatDoesNotListen()
+{
+    const QDir folder(m_folders.filePath(u"counting"_qs));
+    CountingClaim holder {folder};
+    QCOMPARE(holder.claim(), CountingClaim::Outcome::Claimed);
+    CountingClaim later {folder};
+    QCOMPARE(later.claim(), CountingClaim::Outcome::HeldElsewhere);
+
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(!later.askHolderToComeUp(300ms));
+    QVERIFY2(waited.elapsed() >= 300, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY2(later.problem().startsWith(u"it does not listen"), qPrintable(later.problem()));
+}
+
+void TestCountingClaim::strangerIsNotAnswered()
+{
+    const QDir folder(m_folders.filePath(u"counting"_qs));
+    CountingClaim holder {folder};
+    QCOMPARE(holder.claim(), CountingClaim::Outcome::Claimed);
+    QVERIFY(holder.answerLaterStarts());
+    QSignalSpy comeUp(&holder, &CountingClaim::comeUpRequested);
+    const QString socketPath
+        = QDir(m_runtime.path()).entryInfoList({u"*.socket"_qs}, QDir::Files | QDir::System).value(0).filePath();
+    if (socketPath.isEmpty()) {
+        QSKIP("the holder listens on a named pipe here, which has no file to find");
+    }
+
+    QByteArray answer;
+    runBesideEventLoop([&] {
+        QLocalSocket socket;
+        socket.connectToServer(socketPath);
+        if (socket.waitForConnected(2000)) {
+            socket.write(QByteArray(4096, 'x') + '\n');
+            socket.waitForDisconnected(2000);
+            answer = socket.readAll();
+        }
+    });
+    QCOMPARE(answer, QByteArray());
+    QCOMPARE(comeUp.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestCountingClaim)
+#include "tst_countingclaim.moc"
