@@ -11,9 +11,9 @@ KELVORA_WINDOW_MANAGERS=(mutter kwin-x11 kwin-style-breeze marco mate-settings-d
 # What the tests drive a real desktop with: openbox and XFCE's xfwm4 besides those, the fonts the
 # tests pin, a session bus (dbus-x11 also stands for the session bus that xfwm4's settings service
 # asks for, where apt would otherwise choose one that brings systemd), a notification server
-# (dunst), and what starts a session's autostart entries (dex).
+# (dunst), what starts a session's autostart entries (dex), and xrdb for the display's scale.
 KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xfwm4 dbus-x11 xdotool wmctrl x11-utils faketime imagemagick mount
-    fonts-dejavu-core dunst dex "${KELVORA_WINDOW_MANAGERS[@]}")
+    fonts-dejavu-core dunst dex x11-xserver-utils "${KELVORA_WINDOW_MANAGERS[@]}")
 # How the tests read the program as a screen reader does: the AT-SPI bus and a client for it.
 KELVORA_ACCESSIBILITY_PACKAGES=(dbus-bin at-spi2-core python3-pyatspi)
 # The tests' second build, with AddressSanitizer and UndefinedBehaviorSanitizer, and its fuzzer:

@@ -4,8 +4,9 @@
 #
 # Remakes the README's screenshots from the real program on private Xvfb sessions:
 # docs/taskbar.png, a tint2 taskbar on openbox whose entry carries the running time,
-# docs/taskbar-xfce.png, the same entry in XFCE's default top panel on xfwm4, and
-# docs/window.png, the restored window with a days-remaining count.
+# docs/taskbar-xfce.png, the same entry in XFCE's default top panel on xfwm4,
+# docs/window.png, the restored window with a days-remaining count, and
+# docs/scales.png, the restored window at the display scales 100, 125, 150 and 175 %.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$top/scripts/deps.sh"
@@ -36,6 +37,32 @@ counted_a_minute() {
     }
     wait_until 10 has_panel || fail "xfce4-panel did not start: $(cat "$session_dir/panel.log")"
     picture_taskbar 330x26+0+0 "$top/docs/taskbar-xfce.png"
+)
+
+# The restored window at each display scale, as the desktop sets it for X11 programs (Xft.dpi),
+# side by side with the scale beneath, in a session of its own.
+(
+    source "$top/tests/desktop/session.sh"
+    start_session
+    cd "$session_dir"
+    for dpi in 96 120 144 168; do
+        echo "Xft.dpi: $dpi" | xrdb -merge
+        start_with_clock_at "2026-12-16 10:20:17" "$top/build/kelvora"
+        pid=$!
+        wait_until 30 has_window $pid || fail "no window for the program"
+        window=$(window_of $pid)
+        wmctrl -i -a "$window"
+        wait_until 2 is_viewable "$window" || fail "the window did not restore"
+        sleep 0.5
+        import -window "$window" "window-$dpi.png"
+        kill $pid
+        wait $pid 2>/dev/null || true
+        convert "window-$dpi.png" -background white -gravity center -font Liberation-Sans -pointsize 14 \
+            label:"$((dpi * 100 / 96)) %" -append "scale-$dpi.png"
+    done
+    convert scale-{96,120,144,168}.png -bordercolor white -border 8x0 -background white -gravity south +append \
+        "$top/docs/scales.png"
+    echo "wrote docs/scales.png ($(identify -format '%wx%h' "$top/docs/scales.png"))"
 )
 
 source "$top/tests/desktop/session.sh"

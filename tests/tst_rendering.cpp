@@ -10,8 +10,9 @@
 #include <QPixmap>
 #include <QTest>
 
-// Rendered at the scale factor that ctest sets (QT_SCALE_FACTOR 1 and 2): the design keeps its
-// logical pixels and every text stays whole inside its label's fixed place.
+// Rendered at the scale factor that ctest sets (QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75 and 2): the
+// design keeps its logical pixels, every border is one even line, and every text stays whole
+// inside its label's fixed place with a pixel of room.
 namespace
 {
 const QDateTime secondSeventeen(QDate(2026, 12, 16), QTime(10, 20, 17, 500));
@@ -28,6 +29,57 @@ QRect inkBounds(const QImage &image, const QRect &area, const QColor &background
         }
     }
     return ink;
+}
+
+// The label drawn alone where it stands in the window, cut to the pixels it drew on: at 125 % a
+// label may begin a quarter of the way into a device pixel, which grab() would not show.
+QImage placed(QWidget *label)
+{
+    const qreal ratio = label->devicePixelRatioF();
+    QImage window(label->window()->size() * ratio, QImage::Format_ARGB32);
+    window.setDevicePixelRatio(ratio);
+    window.fill(Qt::transparent);
+    label->render(&window, label->mapTo(label->window(), QPoint()));
+    QRect drawn;
+    for (int y = 0; y < window.height(); ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            if (window.pixelColor(x, y).alpha() != 0) {
+                drawn |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return window.copy(drawn);
+}
+
+// How many device pixels wide a label's border is, the same on all four sides, as measured from
+// the middle of each side inwards; 0 when the sides differ.
+int borderWidth(const QImage &image, const QColor &border)
+{
+    const auto run = [&](QPoint from, QPoint step) {
+        int width = 0;
+        for (QPoint at = from; image.rect().contains(at) && image.pixelColor(at) == border; at += step) {
+            ++width;
+        }
+        return width;
+    };
+    const int middleX = image.width() / 2;
+    const int middleY = image.height() / 2;
+    const int top = run({middleX, 0}, {0, 1});
+    const bool even = run({middleX, image.height() - 1}, {0, -1}) == top && run({0, middleY}, {1, 0}) == top
+        && run({image.width() - 1, middleY}, {-1, 0}) == top;
+    return even ? top : 0;
+}
+
+// Inside a label's border, in device pixels, after checking that the border is one thin line:
+// as wide on every side, and no wider than one logical pixel.
+QRect insideBorder(const QImage &image, const QColor &border)
+{
+    const int width = borderWidth(image, border);
+    [&] {
+        QVERIFY2(width > 0, "the border is not as wide on every side");
+        QVERIFY2(width <= qCeil(image.devicePixelRatio()), qPrintable(u"the border is %1 pixels wide"_qs.arg(width)));
+    }();
+    return image.rect().adjusted(width, width, -width, -width);
 }
 } // namespace
 
@@ -94,13 +146,13 @@ void TestRendering::textsFit()
     label->setText(text);
     // the focus mark, on the caption that takes the focus, is no text
     label->clearFocus();
-    const QImage image = label->grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
+    const QImage image = placed(label);
     const QColor background = label->palette().color(QPalette::Window);
 
-    // inside the border, which is one logical pixel wide
-    const int border = qCeil(ratio);
-    const QRect inside = image.rect().adjusted(border, border, -border, -border);
+    const QRect inside = insideBorder(image, label->palette().color(QPalette::WindowText));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const QRect ink = inkBounds(image, inside, background);
     QVERIFY2(!ink.isEmpty(), "no text drawn");
     // text cut by its place would run up to the edge of the space inside the border
@@ -138,15 +190,18 @@ void TestRendering::focusMarkLeavesCaptionAlone()
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     caption->clearFocus();
-    const QImage plain = caption->grab().toImage();
+    const QImage plain = placed(caption);
     caption->setFocus();
     QVERIFY(caption->hasFocus());
-    const QImage marked = caption->grab().toImage();
+    const QImage marked = placed(caption);
 
     const QColor background = caption->palette().color(QPalette::Window);
     const QColor white(255, 255, 255);
-    const int border = qCeil(marked.devicePixelRatio());
-    const QRect inside = marked.rect().adjusted(border, border, -border, -border);
+    const QRect inside = insideBorder(plain, caption->palette().color(QPalette::WindowText));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const int border = (marked.width() - inside.width()) / 2;
     QRect mark;
     for (int y = 0; y < marked.height(); ++y) {
         for (int x = 0; x < marked.width(); ++x) {

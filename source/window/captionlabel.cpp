@@ -16,7 +16,7 @@ bool isPressKey(int key)
 }
 } // namespace
 
-CaptionLabel::CaptionLabel(const QString &text, QWidget *parent) : QLabel(text, parent) { }
+CaptionLabel::CaptionLabel(const QString &text, QWidget *parent) : DesignLabel(text, parent) { }
 
 void CaptionLabel::makePressable(const QColor &focusMark)
 {
@@ -41,7 +41,7 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT clicked();
         return;
     }
-    QLabel::mouseReleaseEvent(event);
+    DesignLabel::mouseReleaseEvent(event);
 }
 
 void CaptionLabel::keyPressEvent(QKeyEvent *event)
@@ -53,19 +53,19 @@ void CaptionLabel::keyPressEvent(QKeyEvent *event)
         }
         return;
     }
-    QLabel::keyPressEvent(event);
+    DesignLabel::keyPressEvent(event);
 }
 
-void CaptionLabel::paintEvent(QPaintEvent *event)
+void CaptionLabel::paintMarks(QPainter &painter, const DevicePixels &pixels)
 {
-    QLabel::paintEvent(event);
     if (!isPressable() || !hasFocus()) {
         return;
     }
-    QPainter painter(this);
-    painter.setPen(QPen(m_focusMark, 1, Qt::DotLine));
-    // Just inside the border, on the ground between border and text, since the text has no room
-    // to spare at the labels' fixed height. The line's middle runs half a pixel in, so that it
-    // stays off the border at any scale.
-    painter.drawRect(QRectF(contentsRect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    // Just inside the border, as wide as it, on the ground between border and text, since the text
+    // has no room to spare at the labels' fixed height. The pen's middle runs half its width in.
+    QPen pen(m_focusMark, pixels.border, Qt::DotLine);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    const qreal half = pixels.border / 2.0;
+    painter.drawRect(QRectF(pixels.inside()).adjusted(half, half, -half, -half));
 }

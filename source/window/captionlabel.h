@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include <QLabel>
+#include "designlabel.h"
 
 /// A fixed caption that reports a click on it. One made pressable acts as a button as well: it
 /// takes the keyboard focus, Space, Return and Enter press it as a click does, it marks its
 /// focus with a dotted line inside its border, and assistive technologies see a push button
 /// with a press action.
-class CaptionLabel : public QLabel
+class CaptionLabel : public DesignLabel
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ Q_SIGNALS:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void paintMarks(QPainter &painter, const DevicePixels &pixels) override;
 
 private:
     QColor m_focusMark;

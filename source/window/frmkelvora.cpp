@@ -113,12 +113,13 @@ void paint(QWidget *widget, const QColor &background, const QColor &foreground)
     widget->setAutoFillBackground(true);
 }
 
-void applyDesign(QLabel *label, const LabelDesign &design, const QString &objectName, const QColor &background,
+void applyDesign(DesignLabel *label, const LabelDesign &design, const QString &objectName, const QColor &background,
     const QColor &foreground)
 {
     label->setObjectName(objectName);
     label->setGeometry(pixelRect(design));
     label->setAlignment(design.alignment);
+    // the label draws this box itself, on whole device pixels
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
     label->setFont(labelFont());

@@ -4,7 +4,7 @@
 #include "valuelabel.h"
 
 ValueLabel::ValueLabel(const QString &meaning, const QString &text, QWidget *parent)
-    : QLabel(text, parent), m_meaning(meaning)
+    : DesignLabel(text, parent), m_meaning(meaning)
 {
 }
 

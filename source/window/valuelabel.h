@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include <QLabel>
+#include "designlabel.h"
 
 /// A label that shows a value, bare on screen where its caption stands beside it. Assistive
 /// technologies read it with its meaning, since a number alone says nothing: e.g. "Minutes 3",
 /// or "Minutes" alone while it shows nothing.
-class ValueLabel : public QLabel
+class ValueLabel : public DesignLabel
 {
     Q_OBJECT
 
