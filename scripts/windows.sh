@@ -4,7 +4,8 @@
 #
 # Builds KelVora for 64-bit Windows on Debian 12: cross-builds Qt once from Debian's own qt6-base
 # source with MinGW-w64 and keeps it in a cache, builds kelvora.exe against it, lays out
-# build-windows/kelvora-windows.zip, and runs the tests under Wine.
+# build-windows/kelvora-windows.zip and builds the installer build-windows/kelvora-setup.exe with
+# NSIS, and runs the tests under Wine.
 #
 #   scripts/windows.sh              all of it
 #   scripts/windows.sh qt           only the cached Qt (the long first step)
@@ -18,7 +19,7 @@ cache=${KELVORA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvora-windows}
 build=$top/build-windows
 mode=${1:-all}
 
-KELVORA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build dpkg-dev qt6-base-dev zip)
+KELVORA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build dpkg-dev qt6-base-dev zip nsis)
 # fonts-wine: Wine's own copies of the Windows faces, "MS Sans Serif" among them
 KELVORA_WINE_PACKAGES=(wine64 fonts-wine unzip)
 
@@ -33,7 +34,7 @@ qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF
-    -DFEATURE_ssl=OFF -DFEATURE_http=OFF -DFEATURE_brotli=OFF -DFEATURE_gssapi=OFF -DFEATURE_libproxy=OFF
+    -DINPUT_ssl=no -DFEATURE_http=OFF -DFEATURE_brotli=OFF -DFEATURE_gssapi=OFF -DFEATURE_libproxy=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
     -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF -DFEATURE_dynamicgl=OFF
     -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
@@ -117,8 +118,7 @@ build_qt
 
 # the real-window test runs on the same virtual desktop as the Linux ones
 kelvora_install_missing "${KELVORA_WINE_PACKAGES[@]}" "${KELVORA_DESKTOP_PACKAGES[@]}"
-export WINEPREFIX=${WINEPREFIX:-$cache/wine}
-export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+source "$top/tests/desktop/wine.sh"
 
 build_kelvora() {
     local started=$SECONDS
@@ -166,7 +166,7 @@ lay_out_zip() {
     rm -rf "$build/zip" "$build/kelvora-windows.zip"
     mkdir -p "$zip_dir/platforms" "$zip_dir/styles" "$zip_dir/licences"
     cp "$build/kelvora.exe" "$zip_dir/"
-    cp "$qt_prefix"/bin/Qt6{Core,Gui,Widgets}.dll "$zip_dir/"
+    cp "$qt_prefix"/bin/Qt6{Core,Gui,Network,Widgets}.dll "$zip_dir/"
     cp "$qt_prefix/plugins/platforms/qwindows.dll" "$zip_dir/platforms/"
     cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$zip_dir/styles/"
     for runtime in "${mingw_runtime[@]}"; do
@@ -192,17 +192,42 @@ lay_out_zip() {
     echo "$build/kelvora-windows.zip: $(du -k "$build/kelvora-windows.zip" | cut -f1) KiB" >&2
 }
 
-windows_path() {
-    printf 'Z:%s' "${1//\//\\}"
+# The installer, from the folder the zip holds: NSIS takes its files from lists written here, so
+# that the uninstaller takes away exactly what this version put there, and nothing of the user's.
+build_installer() {
+    local outfile=$1 program=$build/zip/KelVora lists=$build/installer
+    shift
+    # file names as Windows writes them below the installation folder
+    in_install_folder() {
+        local name=${1#.}
+        printf '$INSTDIR%s' "${name//\//\\}"
+    }
+    (
+        cd "$program"
+        local folder file
+        for folder in $(find . -type d | sort); do
+            echo "SetOutPath \"$(in_install_folder "$folder")\""
+            for file in $(find "$folder" -maxdepth 1 -type f | sort); do
+                echo "File \"$program/${file#./}\""
+            done
+        done >"$lists/install-files.nsh"
+        {
+            for file in $(find . -type f | sort); do
+                echo "Delete \"$(in_install_folder "$file")\""
+            done
+            for folder in $(find . -mindepth 1 -type d | sort -r); do
+                echo "RMDir \"$(in_install_folder "$folder")\""
+            done
+        } >"$lists/uninstall-files.nsh"
+    )
+    makensis -V2 -DBUILD="$build" -DICON="$top/data/icons/kelvora.ico" -DOUTFILE="$outfile" "$@" \
+        "$top/scripts/windows/kelvora.nsi"
+    echo "$outfile: $(du -k "$outfile" | cut -f1) KiB" >&2
 }
 
 run_tests() {
     local started=$SECONDS unpacked status=0
-    # the first start in a new prefix sets it up, which takes a while and shows nothing of the tests
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-        /usr/lib/wine/wineserver -w
-    fi
+    make_wine_prefix "$build/wine"
     # the unit tests find Qt's and the compiler's DLLs where they were built and installed
     local winepath runtime
     winepath=$(windows_path "$qt_prefix/bin")
@@ -212,21 +237,28 @@ run_tests() {
     # the rendering test draws on a desktop, as Windows programs do; Wine's server keeps the
     # display of the program that started it, so it goes with the display. The display does not
     # reset between tests, when its last client has left: a test starting during a reset is refused.
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    "$wineserver" -k 2>/dev/null || true
     WINEPATH=$winepath xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
         ctest --test-dir "$build" --output-on-failure || status=1
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    /usr/lib/wine/wineserver -w
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w
     # the real program as a user gets it: unpacked from the zip, nothing else on its path
     unpacked=$(mktemp -d)
     unzip -q "$build/kelvora-windows.zip" -d "$unpacked"
     bash "$top/tests/desktop/tst_wine.sh" "$unpacked/KelVora/kelvora.exe" || status=1
     rm -rf "$unpacked"
+    # the installer, over an older version of itself
+    local version older=0.0.1
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+    build_installer "$build/kelvora-setup-$older.exe" -DVERSION="$older" 2>/dev/null
+    bash "$top/tests/desktop/tst_installer.sh" "$build/kelvora-setup.exe" "$version" "$build/kelvora-setup-$older.exe" \
+        "$older" || status=1
     echo "tests under Wine took $((SECONDS - started)) s" >&2
     return $status
 }
 
 build_kelvora
 lay_out_zip
+build_installer "$build/kelvora-setup.exe"
 run_tests
 echo "scripts/windows.sh took $((SECONDS / 60)) min $((SECONDS % 60)) s" >&2

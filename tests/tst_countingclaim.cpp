@@ -51,9 +51,11 @@ private:
 void TestCountingClaim::initTestCase()
 {
     QVERIFY(m_runtime.isValid() && m_folders.isValid());
-    // the runtime folder of the test's own; it must be the user's alone
+    // the runtime folder of the test's own, which must be the user's alone; Windows keeps the claim
+    // in the temporary folder instead
     QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    qputenv("TMP", QFile::encodeName(QDir::toNativeSeparators(m_runtime.path())));
     QVERIFY(QDir(m_folders.path()).mkpath(u"counting"_qs));
     QVERIFY(QDir(m_folders.path()).mkpath(u"other"_qs));
 }

@@ -105,6 +105,10 @@ void TestRendering::initTestCase()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     qInfo("device pixel ratio %g", m_window->devicePixelRatio());
+    // the scale the test was meant for, where the environment sets one, took effect
+    if (const QByteArray expected = qgetenv("KELVORA_EXPECTED_RATIO"); !expected.isEmpty()) {
+        QCOMPARE(m_window->devicePixelRatio(), expected.toDouble());
+    }
     QCOMPARE(m_window->size(), QSize(154, 89));
 }
 

@@ -62,14 +62,14 @@ QString readOnlyDirectoriesMissing(const QString &directory)
 
 QRegularExpression failureWarning(const QString &path, const QString &reason)
 {
-    return QRegularExpression(
-        u"^kelvora: cannot write the running-time log "_qs + QRegularExpression::escape(path) + u": .*"_qs + reason);
+    return QRegularExpression(u"^kelvora: cannot write the running-time log "_qs
+        + QRegularExpression::escape(QDir::toNativeSeparators(path)) + u": .*"_qs + reason);
 }
 
 QRegularExpression recoveryWarning(const QString &path)
 {
-    return QRegularExpression(
-        u"^kelvora: the running-time log "_qs + QRegularExpression::escape(path) + u" is written again$"_qs);
+    return QRegularExpression(u"^kelvora: the running-time log "_qs
+        + QRegularExpression::escape(QDir::toNativeSeparators(path)) + u" is written again$"_qs);
 }
 } // namespace
 
@@ -206,7 +206,8 @@ void TestRunningTimeLog::warnsOncePerFailure()
     QVERIFY(failed.notice);
     QVERIFY(failed.notice->failing);
     QCOMPARE(failed.notice->summary(), u"Cannot write the running-time log"_qs);
-    QVERIFY2(failed.notice->body().startsWith(logPath() + u": "_qs), qPrintable(failed.notice->body()));
+    QVERIFY2(failed.notice->body().startsWith(QDir::toNativeSeparators(logPath()) + u": "_qs),
+        qPrintable(failed.notice->body()));
     QVERIFY2(failed.notice->body().endsWith(u". Counting goes on; the file keeps its last line."_qs),
         qPrintable(failed.notice->body()));
     QVERIFY(!log.write(firstCounters()).notice);
@@ -218,7 +219,7 @@ void TestRunningTimeLog::warnsOncePerFailure()
     QVERIFY(recovered.notice);
     QVERIFY(!recovered.notice->failing);
     QCOMPARE(recovered.notice->summary(), u"The running-time log is written again"_qs);
-    QCOMPARE(recovered.notice->body(), logPath());
+    QCOMPARE(recovered.notice->body(), QDir::toNativeSeparators(logPath()));
     QVERIFY(!log.write(firstCounters()).notice);
     QCOMPARE(contents(logPath()), firstLine);
 }

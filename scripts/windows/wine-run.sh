@@ -7,17 +7,11 @@
 # Windows programs, so they are set again inside Wine's command interpreter.
 # Usage: wine-run.sh program.exe [arguments...]
 set -euo pipefail
-wine=${KELVORA_WINE:-/usr/lib/wine/wine64}
-export WINEDEBUG=${WINEDEBUG:--all}
-# no prompts to install Wine's .NET and HTML engines, which nothing here uses
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/desktop/wine.sh"
 
-# Wine sees the Unix root as drive Z:
-windows_path() {
-    local path
-    path=$(realpath -m "$1")
-    printf 'Z:%s' "${path//\//\\}"
-}
+# The display's DPI, as Windows' display settings set it: 96 (100 %) unless KELVORA_WINE_DPI names
+# another; each test sets its own, since they share the prefix.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${KELVORA_WINE_DPI:-96}" /f >/dev/null 2>&1
 
 # Wine quotes an argument that holds a space when it passes the command line on, so the words
 # go as they are: values and paths with spaces are not supported.

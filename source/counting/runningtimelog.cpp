@@ -74,8 +74,9 @@ QString LogNotice::consoleLine() const
 
 RunningTimeLog::RunningTimeLog(const Clock &clock)
     : m_clock(clock)
-    // kept for messages: once the directory is gone the current path can no longer be read
-    , m_path(QDir::current().absoluteFilePath(fileName.toString()))
+    // kept for messages, as the system writes paths: once the directory is gone the current path
+    // can no longer be read
+    , m_path(QDir::toNativeSeparators(QDir::current().absoluteFilePath(fileName.toString())))
 {
 }
 

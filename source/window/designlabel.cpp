@@ -37,17 +37,20 @@ void DesignLabel::paintText(QPainter &painter, const DevicePixels &pixels) const
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    const QFontMetricsF metrics(font(), this);
     const QRect room = pixels.inside();
-    // Across, as a framed label aligns its text, indented by half an x in whole logical pixels; the
-    // glyphs take fractions of a pixel there.
+    // In the font's metrics at the label's logical size, scaled to the device's pixels. Across,
+    // centred or indented by half an x as a framed label indents it; the glyphs may take fractions
+    // of a pixel there.
+    const QFontMetricsF metrics(font(), this);
     qreal x = room.left() + QFontMetrics(font(), this).horizontalAdvance(u'x') / 2 * ratio;
     if (alignment() & Qt::AlignHCenter) {
         x = room.left() + (room.width() - metrics.horizontalAdvance(text()) * ratio) / 2;
     }
-    // Down, the font's line in the middle of the room, its baseline on a whole pixel.
-    const qreal line = (metrics.ascent() + metrics.descent()) * ratio;
-    const qreal baseline = qRound(room.top() + (room.height() - line) / 2 + metrics.ascent() * ratio);
+    // Down, the capitals and half the descent in the middle, the baseline on a whole pixel: the
+    // font's full line would sit low, its ascent keeping room above the capitals, and the
+    // descenders would reach the border; the capitals alone would leave the digits high.
+    const qreal letters = (metrics.capHeight() + metrics.descent() / 2) * ratio;
+    const qreal baseline = qRound(room.top() + (room.height() - letters) / 2 + metrics.capHeight() * ratio);
 
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));

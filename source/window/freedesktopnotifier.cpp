@@ -3,6 +3,7 @@
 
 #include "desktopnotifier.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -35,8 +36,8 @@ public:
             {u"desktop-entry"_qs, QStringLiteral(KELVORA_ID)},
             {u"urgency"_qs, QVariant::fromValue(weight == Weight::Warning ? criticalUrgency : normalUrgency)},
         };
-        call << u"KelVora"_qs << m_shownId << QStringLiteral(KELVORA_ID) << summary << body << QStringList() << hints
-             << serverDefaultTimeout;
+        call << QCoreApplication::applicationName() << m_shownId << QStringLiteral(KELVORA_ID) << summary << body
+             << QStringList() << hints << serverDefaultTimeout;
         // the count must not wait for the desktop, so the answer, the id to replace next time, comes later
         auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
         connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {

@@ -3,6 +3,7 @@
 
 #include "desktopnotifier.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -20,7 +21,7 @@ class TrayNotifier final : public DesktopNotifier
 public:
     TrayNotifier(const QIcon &icon, QObject *parent) : DesktopNotifier(parent), m_tray(new QSystemTrayIcon(icon, this))
     {
-        m_tray->setToolTip(u"KelVora"_qs);
+        m_tray->setToolTip(QCoreApplication::applicationName());
         m_hide.setSingleShot(true);
         m_hide.setInterval(iconShown);
         connect(&m_hide, &QTimer::timeout, m_tray, &QSystemTrayIcon::hide);

@@ -4,22 +4,19 @@
 #
 # The Windows program under Wine on a real X desktop (Xvfb and openbox): minimised at start, the
 # running time in its title, the log line's bytes at the first counted minute, minimised again 15
-# seconds after a restore, closed with status 0; then the target-date prompt in the British short
-# date form that Wine takes from LC_ALL, as the Windows region settings would give it.
+# seconds after a restore, closed with status 0; the target-date prompt in the British short date
+# form that Wine takes from LC_ALL, as the Windows region settings would give it; a second start
+# in the same folder handing over to the first; and a log that cannot be written told in the
+# notification from the tray, on Wine's own desktop.
 # Usage: tst_wine.sh path/to/kelvora.exe (with its DLLs beside it, as the zip lays it out)
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 kelvora=$(realpath "$1")
-wine=${KELVORA_WINE:-/usr/lib/wine/wine64}
-wineserver=${KELVORA_WINESERVER:-/usr/lib/wine/wineserver}
-export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 # what the zip holds must be enough: no DLLs from elsewhere
 unset WINEPATH
 
 start_session
-# A Wine server outlives its programs by a few seconds and keeps the display its first program
-# had; one from an earlier run would put the windows on a display that is gone.
-"$wineserver" -k 2>/dev/null || true
-"$wineserver" -w
+make_wine_prefix "$session_dir/wine"
 stop_wine() {
     "$wineserver" -k 2>/dev/null || true
     stop_session
@@ -144,3 +141,56 @@ american=$(enter_date "12/17/2026")
 ok "with LC_ALL=en_GB.UTF-8, 17/12/2026 reads as 2026-12-17 does, and 12/17/2026 does not"
 
 close_and_expect_success "$window" $pid
+
+# A second start in the same folder counts nothing: the running one comes up and goes back 15
+# seconds later, and the second start says so and ends with status 0.
+mkdir "$session_dir/second" && cd "$session_dir/second"
+"$wine" "$kelvora" &
+pid=$!
+wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
+window=$(windows_of_kelvora | head -n 1)
+wait_until 5 has_state "$window" Iconic || fail "not minimised at start: $(wm_state "$window")"
+status=0
+"$wine" "$kelvora" >"$session_dir/second.out" 2>&1 || status=$?
+restored_at=$EPOCHREALTIME
+[ "$status" = 0 ] || fail "the second start ended with status $status: $(cat "$session_dir/second.out")"
+grep -q '^kelvora: already counting in .*second (process [0-9]*); its window comes up' "$session_dir/second.out" ||
+    fail "the second start said: $(cat "$session_dir/second.out")"
+[ "$(windows_of_kelvora | wc -l)" = 1 ] || fail "$(windows_of_kelvora | wc -l) KelVora windows after the second start"
+wait_until 5 has_state "$window" Normal || fail "the first window did not come up: $(wm_state "$window")"
+wait_until 18 has_state "$window" Iconic || fail "the first window not minimised again within 18 s"
+elapsed=$(seconds_since "$restored_at")
+is_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after the second start, not 15"
+ok "a second start handed over: '$(tr -d '\r' <"$session_dir/second.out")'; the window came up and went back $elapsed s later"
+close_and_expect_success "$window" $pid
+
+# A log that cannot be written, told in Windows' own notification: Wine shows the tray icon's
+# message on its own desktop, with a taskbar, so the program runs there and the desktop is
+# looked at as a picture, before and after the first counted minute.
+mkdir -p "$session_dir/blocked/kelvora.log" && cd "$session_dir/blocked"
+start_with_clock_at "@2026-12-16 09:26:44" "$wine" explorer /desktop=shell,640x400 "$kelvora"
+pid=$!
+wine_desktop() {
+    xdotool search --name '^shell - Wine desktop$' 2>/dev/null | head -n 1
+}
+has_wine_desktop() {
+    [ -n "$(wine_desktop)" ]
+}
+wait_until 30 has_wine_desktop || fail "no Wine desktop within 30 s"
+desktop=$(wine_desktop)
+# a message balloon is white, and rises above the taskbar (its bottom 24 pixels) into the blue desktop
+white_pixels() {
+    import -window "$desktop" png:- | convert - -crop 640x376+0+0 +repage -fill black +opaque white \
+        -fill white -opaque white -format '%[fx:round(mean * w * h)]' info:
+}
+has_message() {
+    (($(white_pixels) > 5000))
+}
+sleep 8
+before=$(white_pixels)
+((before < 1000)) || fail "$before white pixels on the Wine desktop before the first counted minute"
+wait_until 15 has_message || fail "no message on the Wine desktop after the first counted minute: $(white_pixels) white pixels"
+import -window "$desktop" "$session_dir/message.png"
+ok "the failed write shows as a message from the tray: $before white pixels before, $(white_pixels) after"
+"$wineserver" -k 2>/dev/null || true
+wait $pid 2>/dev/null || true
