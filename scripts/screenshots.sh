@@ -6,7 +6,9 @@
 # docs/taskbar.png, a tint2 taskbar on openbox whose entry carries the running time,
 # docs/taskbar-xfce.png, the same entry in XFCE's default top panel on xfwm4,
 # docs/window.png, the restored window with a days-remaining count, and
-# docs/scales.png, the restored window at the display scales 100, 125, 150 and 175 %.
+# docs/scales.png, the restored window at the display scales 100, 125, 150 and 175 %, and, once
+# scripts/windows.sh has built the zip, docs/wine-notification.png, Windows' notification of a
+# log that cannot be written, on Wine's own desktop (from tests/desktop/tst_wine.sh).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$top/scripts/deps.sh"
@@ -132,3 +134,11 @@ sleep 0.5
 xdotool mousemove 600 400
 import -frame -window "$window" "$top/docs/window.png"
 echo "wrote docs/window.png ($(identify -format '%wx%h' "$top/docs/window.png"))"
+
+if [ -f "$top/build-windows/kelvora-windows.zip" ]; then
+    unpacked=$(mktemp -d)
+    unzip -q "$top/build-windows/kelvora-windows.zip" -d "$unpacked"
+    bash "$top/tests/desktop/tst_wine.sh" "$unpacked/KelVora/kelvora.exe" "$top/docs/wine-notification.png" >/dev/null
+    rm -rf "$unpacked"
+    echo "wrote docs/wine-notification.png ($(identify -format '%wx%h' "$top/docs/wine-notification.png"))"
+fi

@@ -68,6 +68,17 @@ install() {
     [ "$status" = 0 ] || fail "$* ended with status $status"
 }
 
+# What Explorer's Properties > Details shows of a program file: its version resource's strings.
+version_string() {
+    strings -el "$1" | grep -A1 -x "$2" | tail -n 1
+}
+for file in "$setup" "$(dirname "$setup")/kelvora.exe"; do
+    [ "$(version_string "$file" ProductName)" = KelVora ] && [ "$(version_string "$file" ProductVersion)" = "$version" ] &&
+        [ -n "$(version_string "$file" FileDescription)" ] ||
+        fail "${file##*/} says it is $(version_string "$file" ProductName) $(version_string "$file" ProductVersion)"
+    ok "${file##*/}: $(version_string "$file" ProductName) $(version_string "$file" ProductVersion), '$(version_string "$file" FileDescription)'"
+done
+
 # An older version, silently, without the sign-in entry.
 install "$older_setup" /S /STARTATSIGNIN=no
 for file in kelvora.exe Qt6Core.dll Qt6Gui.dll Qt6Network.dll Qt6Widgets.dll platforms/qwindows.dll uninstall.exe; do

@@ -8,10 +8,13 @@
 # form that Wine takes from LC_ALL, as the Windows region settings would give it; a second start
 # in the same folder handing over to the first; and a log that cannot be written told in the
 # notification from the tray, on Wine's own desktop.
-# Usage: tst_wine.sh path/to/kelvora.exe (with its DLLs beside it, as the zip lays it out)
+# Usage: tst_wine.sh path/to/kelvora.exe [notification.png]
+#   kelvora.exe with its DLLs beside it, as the zip lays it out; the picture of Wine's desktop
+#   showing the notification is kept where the second argument says
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 kelvora=$(realpath "$1")
+picture=${2:-}
 # what the zip holds must be enough: no DLLs from elsewhere
 unset WINEPATH
 
@@ -190,7 +193,7 @@ sleep 8
 before=$(white_pixels)
 ((before < 1000)) || fail "$before white pixels on the Wine desktop before the first counted minute"
 wait_until 15 has_message || fail "no message on the Wine desktop after the first counted minute: $(white_pixels) white pixels"
-import -window "$desktop" "$session_dir/message.png"
+[ -z "$picture" ] || import -window "$desktop" "$picture"
 ok "the failed write shows as a message from the tray: $before white pixels before, $(white_pixels) after"
 "$wineserver" -k 2>/dev/null || true
 wait $pid 2>/dev/null || true
