@@ -48,17 +48,7 @@ counted_a_minute() {
     start_session
     cd "$session_dir"
     for dpi in 96 120 144 168; do
-        echo "Xft.dpi: $dpi" | xrdb -merge
-        start_with_clock_at "2026-12-16 10:20:17" "$top/build/kelvora"
-        pid=$!
-        wait_until 30 has_window $pid || fail "no window for the program"
-        window=$(window_of $pid)
-        wmctrl -i -a "$window"
-        wait_until 2 is_viewable "$window" || fail "the window did not restore"
-        sleep 0.5
-        import -window "$window" "window-$dpi.png"
-        kill $pid
-        wait $pid 2>/dev/null || true
+        picture_restored_window "$top/build/kelvora" $dpi "window-$dpi.png"
         convert "window-$dpi.png" -background white -gravity center -font Liberation-Sans -pointsize 14 \
             label:"$((dpi * 100 / 96)) %" -append "scale-$dpi.png"
     done

@@ -292,3 +292,21 @@ start_ahead_of() {
     ((late_starts < 3)) || fail "$late_starts starts too late for the faked clock" 2>&1
     return 1
 }
+
+# Takes a picture of the program's restored window with the display's scale set as desktops set it
+# for X11 programs (Xft.dpi 96 is 100 %), on a clock standing at second 17, which shows the same
+# labels every time; then ends the program.
+picture_restored_window() {
+    local program=$1 dpi=$2 picture=$3 pid window
+    echo "Xft.dpi: $dpi" | xrdb -merge
+    start_with_clock_at "2026-12-16 10:20:17" "$program"
+    pid=$!
+    wait_until 30 has_window $pid || fail "no window for the program"
+    window=$(window_of $pid)
+    wmctrl -i -a "$window"
+    wait_until 2 is_viewable "$window" || fail "the window did not restore"
+    sleep 0.5
+    import -window "$window" "$picture"
+    kill $pid
+    wait $pid 2>/dev/null || true
+}

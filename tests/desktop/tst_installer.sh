@@ -17,15 +17,7 @@ version=$2
 older_setup=$(realpath "$3")
 older_version=$4
 
-start_session
-make_wine_prefix "$session_dir/wine"
-stop_wine() {
-    "$wineserver" -k 2>/dev/null || true
-    stop_session
-}
-trap stop_wine EXIT
-# started without the faked clock, since its programs would inherit it
-"$wineserver" -p
+start_wine_session
 
 # the user's folders, as Windows names them and as they lie in the prefix
 profile_windows="C:\\users\\$(id -un)"

@@ -19,18 +19,7 @@ cd "$session_dir"
 for dpi in 96 120 144 168; do
     reference=$references/reference-window.png
     ((dpi == 96)) || reference=$references/reference-window-$((dpi * 100 / 96)).png
-    echo "Xft.dpi: $dpi" | xrdb -merge
-    # a clock standing at second 17 shows the same labels every time
-    start_with_clock_at "2026-12-16 10:20:17" "$kelvora"
-    pid=$!
-    wait_until 30 has_window $pid || fail "no window for the program"
-    window=$(window_of $pid)
-    wmctrl -i -a "$window"
-    wait_until 2 is_viewable "$window" || fail "the window did not restore"
-    sleep 0.5
-    import -window "$window" shot.png
-    kill $pid
-    wait $pid 2>/dev/null || true
+    picture_restored_window "$kelvora" $dpi shot.png
 
     if [ "${2:-}" = --update ]; then
         cp shot.png "$reference"

@@ -18,15 +18,7 @@ picture=${2:-}
 # what the zip holds must be enough: no DLLs from elsewhere
 unset WINEPATH
 
-start_session
-make_wine_prefix "$session_dir/wine"
-stop_wine() {
-    "$wineserver" -k 2>/dev/null || true
-    stop_session
-}
-trap stop_wine EXIT
-# Started without the faked clock, since its programs would inherit it
-"$wineserver" -p
+start_wine_session
 
 # Wine's windows name their program in WM_CLASS ("kelvora.exe", "kelvora.exe"); the first managed
 # one is the main window.

@@ -21,6 +21,20 @@ make_wine_prefix() {
     "$wineserver" -w
 }
 
+# The test's desktop session (session.sh) with a fresh Wine prefix and a Wine server of its own,
+# started without the faked clock, since its programs would inherit it; both end with the test.
+start_wine_session() {
+    start_session
+    make_wine_prefix "$session_dir/wine"
+    trap 'stop_wine_session' EXIT
+    "$wineserver" -p
+}
+
+stop_wine_session() {
+    "$wineserver" -k 2>/dev/null || true
+    stop_session
+}
+
 # Wine sees the Unix root as drive Z:.
 windows_path() {
     local path
