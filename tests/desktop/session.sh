@@ -195,11 +195,8 @@ has_window() {
 }
 
 # The library behind faketime(1): preloaded directly, since the faketime command forks and the test
-# needs the program's own process id. Timers keep the real monotonic clock, and files their real
-# times: shifted by the faked clock, Wine's own files look changed and every start of a Windows
-# program updates the prefix first, for seconds.
+# needs the program's own process id. Timers keep the real monotonic clock.
 faketime_library=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$')
-export NO_FAKE_STAT=1
 # Starts a command in the background with the wall clock at the given time; $! is its process.
 start_with_clock_at() {
     local time=$1

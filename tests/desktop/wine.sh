@@ -8,6 +8,9 @@ wine=${KELVORA_WINE:-/usr/lib/wine/wine64}
 wineserver=${KELVORA_WINESERVER:-/usr/lib/wine/wineserver}
 # no prompts to install Wine's .NET and HTML engines, which nothing here uses
 export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# A faked clock (session.sh) leaves Wine's files their real times: shifted with it, Wine's own
+# files look changed, and every start of a Windows program updates the prefix first, for seconds.
+export NO_FAKE_STAT=1
 
 # Makes a fresh Wine prefix in the given folder and sets WINEPREFIX to it. Wine records in a new
 # prefix every font that fontconfig shows it at the prefix's first start, and loads them all at
