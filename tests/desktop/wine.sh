@@ -12,15 +12,16 @@ export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 # files look changed, and every start of a Windows program updates the prefix first, for seconds.
 export NO_FAKE_STAT=1
 
-# Makes a fresh Wine prefix in the given folder and sets WINEPREFIX to it. Wine records in a new
-# prefix every font that fontconfig shows it at the prefix's first start, and loads them all at
-# every start after: on a machine with a full desktop's 2,600 fonts the program's window took 26 s
-# to show, and fonts pinned later do not undo it. So the prefix is made with the tests' fonts.
+# Makes a fresh Wine prefix in the given folder and sets WINEPREFIX to it, and the tests' fonts for
+# all that Wine runs from here on. Wine records in its prefix every font that fontconfig shows it,
+# at the prefix's first start and at any start that sees more, and loads them all at every start
+# after: with a full desktop's 2,565 fonts the program's window took 18 s to show, and 2.5 s with
+# the tests' fonts from the prefix's first start.
 make_wine_prefix() {
     export WINEPREFIX=$1
-    rm -rf "$WINEPREFIX"
-    FONTCONFIG_FILE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/fonts.conf XDG_CACHE_HOME=$WINEPREFIX.cache \
-        "$wine" wineboot -u >/dev/null 2>&1
+    export FONTCONFIG_FILE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/fonts.conf XDG_CACHE_HOME=$1.cache
+    rm -rf "$WINEPREFIX" "$XDG_CACHE_HOME"
+    "$wine" wineboot -u >/dev/null 2>&1
     "$wineserver" -w
 }
 
