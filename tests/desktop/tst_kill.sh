@@ -13,7 +13,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 kelvora=$1
 kill_at_rename=$2
 kills=${3:-250}
-export QT_QPA_PLATFORM=offscreen
+# the tests' fonts, as every desktop test pins them: the machine's could make each start slow
+export QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=$session_fonts XDG_CACHE_HOME=$session_dir/cache
 mkdir "$session_dir/log"
 cd "$session_dir/log"
 
