@@ -68,14 +68,14 @@ constexpr int lineRight = 2280;
 constexpr int clientWidth = 2310;
 constexpr int clientHeight = 1335;
 
-constexpr int pixels(int twips)
+constexpr int fromTwips(int twips)
 {
     return (twips + twipsPerPixel / 2) / twipsPerPixel;
 }
 
 QRect pixelRect(const LabelDesign &design)
 {
-    return QRect(pixels(design.left), pixels(design.top), pixels(design.width), pixels(design.height));
+    return QRect(fromTwips(design.left), fromTwips(design.top), fromTwips(design.width), fromTwips(design.height));
 }
 
 QIcon programIcon()
@@ -139,7 +139,7 @@ frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
     setWindowTitle(programTitle.toString());
     setWindowIcon(programIcon());
     paint(this, systemTextColour(this), systemTextColour(this));
-    resize(pixels(clientWidth), pixels(clientHeight));
+    resize(fromTwips(clientWidth), fromTwips(clientHeight));
     createLabels();
     createLines();
     createTimers();
@@ -174,7 +174,7 @@ void frmKelVora::createLines()
     for (std::size_t i = 0; i < Line1.size(); ++i) {
         auto *line = new QFrame(this);
         line->setObjectName(u"Line1_"_qs + QString::number(i));
-        line->setGeometry(0, pixels(lineTops[i]), pixels(lineRight), 1);
+        line->setGeometry(0, fromTwips(lineTops[i]), fromTwips(lineRight), 1);
         // drawn all the same by the white ground; the shape tells assistive technologies it is a separator
         line->setFrameStyle(QFrame::HLine | QFrame::Plain);
         paint(line, white, white);
