@@ -32,14 +32,14 @@ std::optional<int> settleClaim(CountingClaim &claim)
         return std::nullopt;
     case CountingClaim::Outcome::Unchecked:
         std::fprintf(stderr, "kelvora: cannot tell whether KelVora already counts in %s (%s); counting anyway\n",
-            qUtf8Printable(QDir::toNativeSeparators(claim.folder())), qUtf8Printable(claim.problem()));
+            qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));
         return std::nullopt;
     case CountingClaim::Outcome::HeldElsewhere:
         break;
     }
     if (claim.askHolderToComeUp(handOverTimeout)) {
         std::printf("kelvora: already counting in %s (process %lld); its window comes up\n",
-            qUtf8Printable(QDir::toNativeSeparators(claim.folder())), claim.holder());
+            qUtf8Printable(claim.folder()), claim.holder());
         return 0;
     }
     // the one that held the folder may have ended meanwhile
@@ -47,7 +47,7 @@ std::optional<int> settleClaim(CountingClaim &claim)
         return settleClaim(claim);
     }
     std::fprintf(stderr, "kelvora: KelVora (process %lld) counts in %s, but %s; nothing started\n", claim.holder(),
-        qUtf8Printable(QDir::toNativeSeparators(claim.folder())), qUtf8Printable(claim.problem()));
+        qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));
     return exitStatusHolderSilent;
 }
 
@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(frmKelVora::programTitle.toString());
     if (!claim.answerLaterStarts()) {
         std::fprintf(stderr, "kelvora: a later start in %s cannot reach this one (%s)\n",
-            qUtf8Printable(QDir::toNativeSeparators(claim.folder())), qUtf8Printable(claim.problem()));
+            qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));
     }
 
     frmKelVora window(systemClock());

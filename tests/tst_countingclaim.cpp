@@ -73,7 +73,7 @@ void TestCountingClaim::sameFolderBySymbolicLink()
     QCOMPARE(first.claim(), CountingClaim::Outcome::Claimed);
     QCOMPARE(second.claim(), CountingClaim::Outcome::HeldElsewhere);
     QCOMPARE(second.holder(), QCoreApplication::applicationPid());
-    QCOMPARE(second.folder(), QFileInfo(folder).canonicalFilePath());
+    QCOMPARE(second.folder(), QDir::toNativeSeparators(QFileInfo(folder).canonicalFilePath()));
 }
 
 void TestCountingClaim::otherFolderCountsOnItsOwn()

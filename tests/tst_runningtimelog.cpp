@@ -199,6 +199,8 @@ void TestRunningTimeLog::warnsOncePerFailure()
 {
     QVERIFY(QDir(m_directory->path()).mkdir(u"kelvora.log"_qs));
     RunningTimeLog log(m_clock);
+    // as the system writes paths
+    const QString shownPath = QDir::toNativeSeparators(logPath());
 
     QTest::ignoreMessage(QtWarningMsg, failureWarning(logPath(), u"directory"_qs));
     const RunningTimeLog::Written failed = log.write(firstCounters());
@@ -206,8 +208,7 @@ void TestRunningTimeLog::warnsOncePerFailure()
     QVERIFY(failed.notice);
     QVERIFY(failed.notice->failing);
     QCOMPARE(failed.notice->summary(), u"Cannot write the running-time log"_qs);
-    QVERIFY2(failed.notice->body().startsWith(QDir::toNativeSeparators(logPath()) + u": "_qs),
-        qPrintable(failed.notice->body()));
+    QVERIFY2(failed.notice->body().startsWith(shownPath + u": "_qs), qPrintable(failed.notice->body()));
     QVERIFY2(failed.notice->body().endsWith(u". Counting goes on; the file keeps its last line."_qs),
         qPrintable(failed.notice->body()));
     QVERIFY(!log.write(firstCounters()).notice);
@@ -219,7 +220,7 @@ void TestRunningTimeLog::warnsOncePerFailure()
     QVERIFY(recovered.notice);
     QVERIFY(!recovered.notice->failing);
     QCOMPARE(recovered.notice->summary(), u"The running-time log is written again"_qs);
-    QCOMPARE(recovered.notice->body(), QDir::toNativeSeparators(logPath()));
+    QCOMPARE(recovered.notice->body(), shownPath);
     QVERIFY(!log.write(firstCounters()).notice);
     QCOMPARE(contents(logPath()), firstLine);
 }

@@ -69,6 +69,11 @@ CountingClaim::CountingClaim(const QDir &folder, QObject *parent)
 
 CountingClaim::~CountingClaim() = default;
 
+QString CountingClaim::folder() const
+{
+    return QDir::toNativeSeparators(m_folder);
+}
+
 CountingClaim::Outcome CountingClaim::claim()
 {
     if (m_lock.isLocked() || m_lock.tryLock(0)) {

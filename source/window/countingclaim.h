@@ -36,8 +36,8 @@ public:
     /// ended is taken over. Needs no event loop.
     Outcome claim();
 
-    /// The folder by its canonical path, e.g. "/home/ann".
-    QString folder() const { return m_folder; }
+    /// The folder by its canonical path, as the system writes it, e.g. "/home/ann" or "C:\Users\ann".
+    QString folder() const;
     /// The process that holds the claim elsewhere, by its process id.
     qint64 holder() const { return m_holder; }
     /// Why the claim could not be made or answered, e.g. "cannot create the lock file

@@ -6,6 +6,12 @@
 #include <QPainter>
 #include <QtMath>
 
+DesignLabel::DesignLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    // the box it draws itself, told to whoever asks the frame
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
 void DesignLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -15,7 +15,7 @@ class DesignLabel : public QLabel
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    DesignLabel(const QString &text, QWidget *parent);
 
 protected:
     /// The label as pixels of the device it is drawn on.

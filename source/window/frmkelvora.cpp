@@ -119,9 +119,6 @@ void applyDesign(DesignLabel *label, const LabelDesign &design, const QString &o
     label->setObjectName(objectName);
     label->setGeometry(pixelRect(design));
     label->setAlignment(design.alignment);
-    // the label draws this box itself, on whole device pixels
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
     label->setFont(labelFont());
     paint(label, background, foreground);
 }

@@ -57,6 +57,14 @@ wait_until() {
     done
 }
 
+# Whether a file holds exactly the given bytes.
+holds() {
+    cmp -s "$1" <(printf '%s' "$2")
+}
+# What the log holds after the first counted minute of a program started on a clock a few seconds
+# before 09:26:59 on 2026-12-16.
+first_minute_line=$'#2026-12-16 09:26:59#," Days: Hours: Mins:1 Secs:59"\r\n'
+
 # Seconds, to the millisecond, since a moment read from EPOCHREALTIME.
 seconds_since() {
     awk -v since="$1" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.3f", now - since }'
@@ -168,6 +176,12 @@ has_window_manager() {
 # The managed window of a process, by its _NET_WM_PID; empty while there is none.
 window_of() {
     wmctrl -lp 2>/dev/null | awk -v pid="$1" '$3 == pid { print $1; exit }'
+}
+
+# The managed windows of a program by its WM_CLASS as wmctrl writes it, "instance.class", one a line
+# in the order the window manager took them.
+windows_of_class() {
+    wmctrl -lx 2>/dev/null | awk -v class="$1" '$3 == class { print $1 }'
 }
 
 wm_state() {

@@ -23,7 +23,7 @@ mkdir -p ~/.config/autostart && cp "$prefix"/share/applications/io.github.kelvor
 ok "the desktop entry is in $(ls ~/.config/autostart)"
 
 kelvora_window() {
-    wmctrl -lx 2>/dev/null | awk '$3 == "kelvora.KelVora" { print $1; exit }'
+    windows_of_class kelvora.KelVora | head -n 1
 }
 has_kelvora_window() {
     [ -n "$(kelvora_window)" ]

@@ -33,9 +33,6 @@ printf '%s' "$earlier_line" >kelvora.log
 dd if=/dev/zero of=filler bs=4k 2>/dev/null && fail "64 KiB of tmpfs took more than its size"
 ok "the disk is full: $(df -h --output=avail . | tail -1 | tr -d ' ') free"
 
-holds_earlier_line() {
-    cmp -s kelvora.log <(printf '%s' "$earlier_line")
-}
 only_files() {
     [ "$(ls -A | tr '\n' ' ')" = "$* " ]
 }
@@ -57,7 +54,7 @@ pid=$!
 wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/stderr")"
 window=$(window_of $pid)
 wait_until 8 counted_minutes 3 || fail "title '$(title "$window")' on a full disk"
-holds_earlier_line || fail "kelvora.log holds $(od -c kelvora.log) on a full disk"
+holds kelvora.log "$earlier_line" || fail "kelvora.log holds $(od -c kelvora.log) on a full disk"
 only_files filler kelvora.log || fail "left on the full disk: $(ls -A)"
 failed=$(warnings 'kelvora: cannot write the running-time log')
 [ "$failed" = 1 ] || fail "$failed failure warnings: $(cat "$session_dir/stderr")"

@@ -33,15 +33,6 @@ uninstall_entry() {
 entry_value() {
     uninstall_entry | sed -n "s/^$1=//p"
 }
-kelvora_window() {
-    wmctrl -lx 2>/dev/null | awk '$3 == "kelvora.exe.kelvora.exe" { print $1; exit }'
-}
-has_kelvora_window() {
-    [ -n "$(kelvora_window)" ]
-}
-has_no_kelvora_window() {
-    ! has_kelvora_window
-}
 # a shortcut's field, as shortcut.py reads it
 shortcut_field() {
     python3 "$here/shortcut.py" "$1" | sed -n "s/^$2=//p"
@@ -91,14 +82,10 @@ ok "the entry under Settings > Apps: $(uninstall_entry | tr '\n' ' ')"
 # its first counted minute.
 start_with_clock_at "@2026-12-16 09:26:50" "$wine" start /unix "$menu/KelVora.lnk"
 wait_until 30 has_kelvora_window || fail "no KelVora window after a start through its shortcut"
-window=$(kelvora_window)
+window=$(windows_of_kelvora | head -n 1)
 wait_until 5 has_state "$window" Iconic || fail "not minimised at start: $(wm_state "$window")"
-first_line=$'#2026-12-16 09:26:59#," Days: Hours: Mins:1 Secs:59"\r\n'
-holds_first_line() {
-    cmp -s "$log_folder/kelvora.log" <(printf '%s' "$first_line")
-}
-wait_until 20 holds_first_line || fail "no first line in the shortcut's working folder: $(ls -A "$log_folder")"
-ok "started through the shortcut: at the first counted minute ${log_folder#"$profile"/}/kelvora.log holds ${first_line%$'\r\n'}"
+wait_until 20 holds "$log_folder/kelvora.log" "$first_minute_line" || fail "no first line in the shortcut's working folder: $(ls -A "$log_folder")"
+ok "started through the shortcut: at the first counted minute ${log_folder#"$profile"/}/kelvora.log holds ${first_minute_line%$'\r\n'}"
 
 # The current version over it while it runs: it is closed first and started again, the log stays.
 install "$setup" /S

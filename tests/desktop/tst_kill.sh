@@ -53,7 +53,7 @@ status=none
 # quiet, or bash says "Killed" when it notices
 { wait_until 10 has_ended $pid && { wait $pid && status=0 || status=$?; }; } 2>/dev/null
 [ "$status" = 137 ] || fail "not killed at the rename of the log (status $status): $(cat "$session_dir/stderr")"
-cmp -s kelvora.log <(printf '%s' "$earlier_line") || fail "killed at the rename, kelvora.log holds $(od -c kelvora.log)"
+holds kelvora.log "$earlier_line" || fail "killed at the rename, kelvora.log holds $(od -c kelvora.log)"
 leftovers=(kelvora.log.??????)
 [ -e "${leftovers[0]}" ] && [ ${#leftovers[@]} = 1 ] && holds_one_line "${leftovers[0]}" ||
     fail "killed at the rename, the folder holds $(ls -A)"

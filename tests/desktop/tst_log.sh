@@ -10,11 +10,6 @@ kelvora=$1
 start_session
 
 earlier_line=$'#2026-12-15 17:02:59#," Days:3 Hours:4 Mins:5 Secs:59"\r\n'
-expected_line=$'#2026-12-16 09:26:59#," Days: Hours: Mins:1 Secs:59"\r\n'
-
-holds() {
-    cmp -s "$1" <(printf '%s' "$2")
-}
 
 mkdir "$session_dir/writable"
 cd "$session_dir/writable"
@@ -22,8 +17,8 @@ cd "$session_dir/writable"
 until printf '%s' "$earlier_line" >kelvora.log && start_ahead_of "2026-12-16 09:26:59" 2 "$kelvora"; do :; done
 holds kelvora.log "$earlier_line" || fail "the earlier line is gone before the first counted minute"
 ok "the earlier run's line stays until the first counted minute"
-wait_until 5 holds kelvora.log "$expected_line" || fail "kelvora.log holds $(od -c kelvora.log)"
-ok "kelvora.log holds $(wc -c <kelvora.log) bytes: ${expected_line%$'\r\n'}\\r\\n"
+wait_until 5 holds kelvora.log "$first_minute_line" || fail "kelvora.log holds $(od -c kelvora.log)"
+ok "kelvora.log holds $(wc -c <kelvora.log) bytes: ${first_minute_line%$'\r\n'}\\r\\n"
 kill $pid
 
 mkdir -p "$session_dir/blocked/kelvora.log"

@@ -18,7 +18,7 @@ mkdir "$first" "$session_dir/other"
 ln -s "$first" "$session_dir/link"
 
 kelvora_windows() {
-    wmctrl -lx | grep -c ' kelvora\.KelVora ' || true
+    windows_of_class kelvora.KelVora | wc -l
 }
 has_ended() {
     ! kill -0 "$1" 2>/dev/null
@@ -89,7 +89,7 @@ pid=$!
 wait_until 10 has_window $pid || fail "no window for the start after a kill"
 window=$(window_of $pid)
 [ ! -e kelvora.log.Qz3xK9 ] || fail "the start after a kill left kelvora.log.Qz3xK9"
-cmp -s kelvora.log <(printf '%s' "$new_line") || fail "after the start kelvora.log holds $(od -c kelvora.log)"
+holds kelvora.log "$new_line" || fail "after the start kelvora.log holds $(od -c kelvora.log)"
 ok "a start after SIGKILL counts, and made the interrupted replace's line the log"
 
 # Closed, it leaves only the log.

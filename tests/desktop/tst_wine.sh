@@ -20,20 +20,6 @@ unset WINEPATH
 
 start_wine_session
 
-# Wine's windows name their program in WM_CLASS ("kelvora.exe", "kelvora.exe"); the first managed
-# one is the main window.
-windows_of_kelvora() {
-    wmctrl -lx 2>/dev/null | awk '$3 == "kelvora.exe.kelvora.exe" { print $1 }'
-}
-has_kelvora_window() {
-    [ -n "$(windows_of_kelvora)" ]
-}
-
-expected_line=$'#2026-12-16 09:26:59#," Days: Hours: Mins:1 Secs:59"\r\n'
-holds() {
-    cmp -s "$1" <(printf '%s' "$2")
-}
-
 mkdir "$session_dir/log" && cd "$session_dir/log"
 # Fifteen seconds before the clock's second 59: a Wine start takes a few, and must not miss it.
 start_with_clock_at "@2026-12-16 09:26:44" "$wine" "$kelvora"
@@ -56,7 +42,7 @@ has_new_title() {
 wait_until 2 has_new_title "$window" || fail "title stays '$first'"
 ok "the title counts: '$first', then '$(title "$window")'"
 
-wait_until 20 holds kelvora.log "$expected_line" ||
+wait_until 20 holds kelvora.log "$first_minute_line" ||
     fail "kelvora.log holds $(od -c kelvora.log 2>&1) with the title '$(title "$window")'"
 ok "kelvora.log holds $(wc -c <kelvora.log) bytes: $(od -An -c kelvora.log | tr -s ' ' | tr -d '\n')"
 wait_until 2 bash -c "[[ \"\$(xprop -id $window _NET_WM_NAME)\" == *' M:1 S:'* ]]" ||
@@ -95,7 +81,7 @@ prompt=$(other_window "$window")
 has_title "$prompt" KelVora || fail "the prompt's title is '$(title "$prompt")'"
 ok "a click on Days Remaining: opens the prompt titled KelVora"
 
-wait_until 20 holds kelvora.log "$expected_line" || fail "kelvora.log holds $(od -c kelvora.log 2>&1) with the prompt open"
+wait_until 20 holds kelvora.log "$first_minute_line" || fail "kelvora.log holds $(od -c kelvora.log 2>&1) with the prompt open"
 ok "a minute passing with the prompt open is counted and logged"
 
 sleep 16

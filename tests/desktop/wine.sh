@@ -39,6 +39,18 @@ stop_wine_session() {
     stop_session
 }
 
+# Wine's windows name their program in WM_CLASS ("kelvora.exe", "kelvora.exe"); the first managed
+# one is the main window.
+windows_of_kelvora() {
+    windows_of_class kelvora.exe.kelvora.exe
+}
+has_kelvora_window() {
+    [ -n "$(windows_of_kelvora)" ]
+}
+has_no_kelvora_window() {
+    ! has_kelvora_window
+}
+
 # Wine sees the Unix root as drive Z:.
 windows_path() {
     local path
