@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 KelVora developers
 // SPDX-License-Identifier: MIT
 
+#include "accessibility.h"
 #include "clock.h"
 #include "commandline.h"
 #include "countingclaim.h"
+#include "display.h"
 #include "frmkelvora.h"
 #include "runningtimelog.h"
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-#include "x11display.h"
-#endif
 
 #include <QApplication>
 #include <QDir>
@@ -50,25 +49,6 @@ std::optional<int> settleClaim(CountingClaim &claim)
         qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));
     return exitStatusHolderSilent;
 }
-
-// Chooses the window system before Qt starts, since Qt aborts with a stack of messages when the
-// one it wants cannot be reached. Returns false, after one line on stderr, when there is no desktop
-// to show on. A platform the user chose is left to Qt, errors included.
-bool prepareWindowSystem()
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        return true;
-    }
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (const QString problem = x11DisplayProblem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
-        return false;
-    }
-    // Qt cannot learn on Wayland that a window is minimised, so it goes through XWayland there
-    qputenv("QT_QPA_PLATFORM", "xcb");
-#endif
-    return true;
-}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -85,11 +65,13 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = settleClaim(claim)) {
         return *status;
     }
-    if (!prepareWindowSystem()) {
+    if (const QString problem = chooseWindowSystem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(frmKelVora::programTitle.toString());
+    installAccessibleInterfaces();
     if (!claim.answerLaterStarts()) {
         std::fprintf(stderr, "kelvora: a later start in %s cannot reach this one (%s)\n",
             qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 KelVora developers
 // SPDX-License-Identifier: MIT
 
+#include "accessibility.h"
 #include "fakeclock.h"
 #include "frmkelvora.h"
 
@@ -150,6 +151,7 @@ void TestFrmKelVora::initTestCase()
 {
     QVERIFY(QDir::setCurrent(m_directory.path()));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    installAccessibleInterfaces();
 }
 
 void TestFrmKelVora::window()

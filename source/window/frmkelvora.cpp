@@ -3,7 +3,6 @@
 
 #include "frmkelvora.h"
 
-#include "accessibility.h"
 #include "captionlabel.h"
 #include "clock.h"
 #include "desktopnotifier.h"
@@ -40,14 +39,14 @@ struct LabelDesign {
 };
 
 constexpr Qt::Alignment centred = Qt::AlignCenter;
-constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
 
 constexpr std::array<LabelDesign, 5> tickDesign {{
     {u"Days", 100, 45, 405, 255, centred},
     {u"Hours", 120, 405, 450, 255, centred},
     {u"Min", 600, 405, 300, 255, centred},
     {u"Sec", 960, 405, 285, 255, centred},
-    {u"Days Remaining:", 0, 1080, 1245, 255, left},
+    {u"Days Remaining:", 0, 1080, 1245, 255, leftAligned},
 }};
 
 constexpr std::array<LabelDesign, 5> diplayDesign {{
@@ -131,7 +130,6 @@ frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
     , m_clock(clock)
     , m_log(clock)
 {
-    installAccessibleInterfaces();
     setObjectName(u"frmKelVora"_qs);
     setWindowTitle(programTitle.toString());
     setWindowIcon(programIcon());

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 KelVora developers
 // SPDX-License-Identifier: MIT
 
-#include "x11display.h"
+#include "display.h"
 
 #include <xcb/xcb.h>
 
@@ -94,8 +94,10 @@ QString problemOf(int connectionError, const QString &display, const QString &se
             % QString::number(connectionError) % u')';
     }
 }
-} // namespace
 
+// Why the X11 display that DISPLAY names cannot take the window, or the empty text when it answers.
+// It opens and closes a connection as Qt is about to, so that a display that is not set, has no
+// server or refuses the connection is told plainly instead of in Qt's abort.
 QString x11DisplayProblem()
 {
     const QString display = qEnvironmentVariable("DISPLAY");
@@ -109,4 +111,18 @@ QString x11DisplayProblem()
     const int error = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
     return problemOf(error, display, serverReason.take());
+}
+} // namespace
+
+QString chooseWindowSystem()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        return {};
+    }
+    if (const QString problem = x11DisplayProblem(); !problem.isEmpty()) {
+        return problem;
+    }
+    // Qt cannot learn on Wayland that a window is minimised, so it goes through XWayland there
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return {};
 }
