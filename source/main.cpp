@@ -5,9 +5,13 @@
 #include "clock.h"
 #include "commandline.h"
 #include "countingclaim.h"
+#include "desktopnotifier.h"
 #include "display.h"
 #include "frmkelvora.h"
+#include "runfigures.h"
+#include "runhistory.h"
 #include "runningtimelog.h"
+#include "sessionend.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +53,24 @@ std::optional<int> settleClaim(CountingClaim &claim)
         qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));
     return exitStatusHolderSilent;
 }
+
+// Tells the user, on standard error and in the desktop's notifications, what the start found in the
+// history of runs: runs that ended unexpectedly, and anything that keeps the history from being
+// written. Each has a notification of its own, so that neither takes the other's place.
+void tellWhatTheStartFound(const CurrentRun::Started &started, const QIcon &icon, QObject *parent)
+{
+    if (!started.lostRuns.isEmpty()) {
+        const LostRunsNotice notice = lostRunsNotice(started.lostRuns);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(notice.consoleLine));
+        desktopNotifier(icon, parent)->notify(notice.summary, notice.body, DesktopNotifier::Weight::Warning);
+    }
+    if (!started.problem.isEmpty()) {
+        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(started.problem));
+        const QString body = started.problem.at(0).toUpper() + started.problem.mid(1) + u". Counting goes on.";
+        desktopNotifier(icon, parent)
+            ->notify(u"The history of runs needs attention"_qs, body, DesktopNotifier::Weight::Warning);
+    }
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,8 +99,25 @@ int main(int argc, char *argv[])
             qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));
     }
 
+    CurrentRun run(runHistoryFolder(), claim.folder());
+    const CurrentRun::Started started = run.start(systemClock().now());
+
     frmKelVora window(systemClock());
     QObject::connect(&claim, &CountingClaim::comeUpRequested, &window, &frmKelVora::comeUp);
+    QObject::connect(
+        &window, &frmKelVora::minuteCounted, &window, [&run](const LoggedMinute &minute) { run.noteMinute(minute); });
+    SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEnd::quitRequested, &app, &QCoreApplication::quit);
+    // written as the application quits, which at the end of a Windows session is the last the
+    // program does before Windows ends it
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&] {
+        const RunEnd how = sessionEnd.isEnding() ? RunEnd::SessionEnded : RunEnd::Closed;
+        if (const QString problem = run.finish(how, systemClock().now()); !problem.isEmpty()) {
+            std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
+        }
+        claim.release();
+    });
     window.showMinimized();
+    tellWhatTheStartFound(started, window.windowIcon(), &window);
     return app.exec();
 }

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QTest>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(Counters)
 
 namespace
@@ -35,8 +37,8 @@ class TestLogLine : public QObject
 private Q_SLOTS:
     void line_data();
     void line();
-    void lineTime_data();
-    void lineTime();
+    void readLine_data();
+    void readLine();
 };
 
 void TestLogLine::line_data()
@@ -81,32 +83,54 @@ void TestLogLine::line()
     QTEST(logLine(counters, at), "line");
 }
 
-void TestLogLine::lineTime_data()
+void TestLogLine::readLine_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<qint64>("countedMinutes");
 
     const QDateTime none;
     QTest::newRow("a first line") << QByteArray("#2009-03-14 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n")
-                                  << at(2009, 3, 14, 9, 26, 59);
+                                  << at(2009, 3, 14, 9, 26, 59) << qint64(1);
     QTest::newRow("midnight") << QByteArray("#2009-03-15#,\" Days:1 Hours:0 Mins:60 Secs:59\"\r\n")
-                              << at(2009, 3, 15, 0, 0, 0);
-    QTest::newRow("cut short") << QByteArray("#2009-03-14 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"") << none;
+                              << at(2009, 3, 15, 0, 0, 0) << qint64(24 * 60 + 60);
+    QTest::newRow("the 60th minute of the 4th hour")
+        << QByteArray("#2009-03-14 13:25:59#,\" Days: Hours:3 Mins:60 Secs:59\"\r\n") << at(2009, 3, 14, 13, 25, 59)
+        << qint64(4 * 60);
+    QTest::newRow("days beyond counting stop at the largest number")
+        << QByteArray("#2009-03-14 13:25:59#,\" Days:9223372036854775807 Hours:3 Mins:1 Secs:59\"\r\n")
+        << at(2009, 3, 14, 13, 25, 59) << std::numeric_limits<qint64>::max();
+    QTest::newRow("a counter too long for any number")
+        << QByteArray("#2009-03-14 13:25:59#,\" Days:99999999999999999999 Hours:3 Mins:1 Secs:59\"\r\n") << none
+        << qint64(-1);
+    QTest::newRow("cut short") << QByteArray("#2009-03-14 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"") << none
+                               << qint64(-1);
     QTest::newRow("a second line after it")
-        << QByteArray("#2009-03-14 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n\n") << none;
-    QTest::newRow("no such day") << QByteArray("#2009-02-30 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n") << none;
-    QTest::newRow("no such hour") << QByteArray("#2009-03-14 24:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n") << none;
+        << QByteArray("#2009-03-14 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n\n") << none << qint64(-1);
+    QTest::newRow("no such day") << QByteArray("#2009-02-30 09:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n") << none
+                                 << qint64(-1);
+    QTest::newRow("no such hour") << QByteArray("#2009-03-14 24:26:59#,\" Days: Hours: Mins:1 Secs:59\"\r\n") << none
+                                  << qint64(-1);
     QTest::newRow("Latin-1 superscript digits")
-        << QByteArray("#2009-03-14 09:26:59#,\" Days:\xb2 Hours: Mins:1 Secs:59\"\r\n") << none;
-    QTest::newRow("empty") << QByteArray() << none;
+        << QByteArray("#2009-03-14 09:26:59#,\" Days:\xb2 Hours: Mins:1 Secs:59\"\r\n") << none << qint64(-1);
+    QTest::newRow("no minutes") << QByteArray("#2009-03-14 09:26:59#,\" Days: Hours: Mins: Secs:59\"\r\n") << none
+                                << qint64(-1);
+    QTest::newRow("empty") << QByteArray() << none << qint64(-1);
 }
 
-void TestLogLine::lineTime()
+void TestLogLine::readLine()
 {
     QFETCH(QByteArray, line);
     QFETCH(QDateTime, time);
+    QFETCH(qint64, countedMinutes);
 
-    QCOMPARE(logLineTime(line).value_or(QDateTime()), time);
+    const std::optional<LoggedMinute> minute = readLogLine(line);
+    QCOMPARE(minute ? minute->at : QDateTime(), time);
+    QCOMPARE(minute ? minute->countedMinutes() : -1, countedMinutes);
+    if (minute) {
+        // what it read writes the same line again
+        QCOMPARE(logLine(minute->counters, minute->at), line);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLogLine)

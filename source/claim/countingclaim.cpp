@@ -76,6 +76,10 @@ QString CountingClaim::folder() const
 
 CountingClaim::Outcome CountingClaim::claim()
 {
+    if (m_lock.fileName().isEmpty()) {
+        m_problem = u"there is no folder of the user's own for its lock file"_qs;
+        return Outcome::Unchecked;
+    }
     if (m_lock.isLocked() || m_lock.tryLock(0)) {
         return Outcome::Claimed;
     }
@@ -131,11 +135,15 @@ bool CountingClaim::answerLaterStarts()
     }
     connect(m_server, &QLocalServer::newConnection, this, &CountingClaim::acceptLaterStarts);
     // the server and its socket go with the event loop, while the application can still remove them
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
-        delete m_server;
-        m_server = nullptr;
-    });
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &CountingClaim::release);
     return true;
+}
+
+void CountingClaim::release()
+{
+    delete m_server;
+    m_server = nullptr;
+    m_lock.unlock();
 }
 
 void CountingClaim::acceptLaterStarts()

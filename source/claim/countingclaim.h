@@ -54,6 +54,11 @@ public:
     /// problem() set, when it cannot.
     bool answerLaterStarts();
 
+    /// Gives the folder up, its lock file and socket removed, for the next start there. The
+    /// claim ends so when the application quits, also where the system ends the program right
+    /// after, as Windows does at the end of a session.
+    void release();
+
 Q_SIGNALS:
     void comeUpRequested();
 

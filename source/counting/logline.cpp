@@ -3,11 +3,11 @@
 
 #include "logline.h"
 
-#include "runningtime.h"
-
-#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QtNumeric>
+
+#include <limits>
 
 namespace
 {
@@ -26,27 +26,71 @@ QString timestamp(const QDateTime &at)
 }
 } // namespace
 
-QByteArray logLine(const Counters &counters, const QDateTime &at)
+QString runningTimeText(const Counters &counters)
 {
-    const QString line = u'#' % timestamp(at) % u"#,\" Days:" % counters.TickDay.text() % u" Hours:"
-        % counters.TickHour.text() % u" Mins:" % counters.TickMin.text() % u" Secs:" % counters.TickSec.text()
-        % u"\"\r\n";
-    return line.toLatin1();
+    return u" Days:" % counters.TickDay.text() % u" Hours:" % counters.TickHour.text() % u" Mins:"
+        % counters.TickMin.text() % u" Secs:" % counters.TickSec.text();
 }
 
-std::optional<QDateTime> logLineTime(const QByteArray &line)
+std::optional<Counters> readRunningTimeText(QStringView text)
 {
-    static const QRegularExpression whole(
-        uR"(^#(\d{4}-\d\d-\d\d)(?: (\d\d:\d\d:\d\d))?#," Days:\d* Hours:\d* Mins:\d+ Secs:\d+"\r\n\z)"_qs);
-    const QRegularExpressionMatch match = whole.match(QString::fromLatin1(line));
+    static const QRegularExpression counters(uR"(^ Days:(\d*) Hours:(\d*) Mins:(\d+) Secs:(\d+)\z)"_qs);
+    const QRegularExpressionMatch match = counters.match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    // a counter too long for its type is no counter of ours
+    bool fits = true;
+    const auto counter = [&match, &fits](int group) {
+        const QStringView digits = match.capturedView(group);
+        if (digits.isEmpty()) {
+            return CounterValue();
+        }
+        bool isNumber = false;
+        const qint64 value = digits.toLongLong(&isNumber);
+        fits = fits && isNumber;
+        return CounterValue(value);
+    };
+    const Counters read {counter(4), counter(3), counter(2), counter(1)};
+    if (!fits) {
+        return std::nullopt;
+    }
+    return read;
+}
+
+qint64 LoggedMinute::countedMinutes() const
+{
+    // a count of days far beyond any machine's life stops at the largest number rather than wrap
+    qint64 hours = 0;
+    qint64 minutes = 0;
+    if (qMulOverflow(counters.TickDay.value(), qint64(RunningTime::hoursPerDay), &hours)
+        || qAddOverflow(hours, counters.TickHour.value(), &hours)
+        || qMulOverflow(hours, qint64(RunningTime::minutesPerHour), &minutes)
+        || qAddOverflow(minutes, counters.TickMin.value(), &minutes)) {
+        return std::numeric_limits<qint64>::max();
+    }
+    return minutes;
+}
+
+QByteArray logLine(const Counters &counters, const QDateTime &at)
+{
+    return (u'#' % timestamp(at) % u"#,\"" % runningTimeText(counters) % u"\"\r\n").toLatin1();
+}
+
+std::optional<LoggedMinute> readLogLine(const QByteArray &line)
+{
+    static const QRegularExpression whole(uR"line(^#(\d{4}-\d\d-\d\d)(?: (\d\d:\d\d:\d\d))?#,"([^"]*)"\r\n\z)line"_qs);
+    const QString text = QString::fromLatin1(line);
+    const QRegularExpressionMatch match = whole.match(text);
     if (!match.hasMatch()) {
         return std::nullopt;
     }
     // the line's date and time are ISO 8601's
     const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
     const QTime time = match.hasCaptured(2) ? QTime::fromString(match.captured(2), Qt::ISODate) : QTime(0, 0);
-    if (!date.isValid() || !time.isValid()) {
+    const std::optional<Counters> counters = readRunningTimeText(match.capturedView(3));
+    if (!date.isValid() || !time.isValid() || !counters) {
         return std::nullopt;
     }
-    return QDateTime(date, time);
+    return LoggedMinute {QDateTime(date, time), *counters};
 }

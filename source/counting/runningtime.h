@@ -27,6 +27,8 @@ public:
     void advance() { m_value = value() + 1; }
     void reset() { m_value = 0; }
 
+    bool operator==(const CounterValue &) const = default;
+
 private:
     std::optional<qint64> m_value;
 };
@@ -37,6 +39,8 @@ struct Counters {
     CounterValue TickMin; ///< counted minutes within the counted hour
     CounterValue TickHour; ///< counted hours within the counted day, 0 to 23
     CounterValue TickDay; ///< counted days, never wraps
+
+    bool operator==(const Counters &) const = default;
 };
 
 /// The caption the minimised window carries: the counters joined with their

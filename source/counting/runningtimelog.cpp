@@ -83,9 +83,12 @@ RunningTimeLog::RunningTimeLog(const Clock &clock)
 RunningTimeLog::Written RunningTimeLog::write(const Counters &counters)
 {
     // the time is read once the file is open, as the line is the record of that moment
-    const std::optional<QString> failure
-        = replaceAtomically(fileName.toString(), [&] { return logLine(counters, m_clock.now()); });
-    return {!failure, noteOutcome(!failure, failure.value_or(QString()))};
+    QDateTime at = m_clock.now();
+    const std::optional<QString> failure = replaceAtomically(fileName.toString(), [&] {
+        at = m_clock.now();
+        return logLine(counters, at);
+    });
+    return {!failure, noteOutcome(!failure, failure.value_or(QString())), LoggedMinute {at, counters}};
 }
 
 std::optional<LogNotice> RunningTimeLog::noteOutcome(bool inPlace, const QString &reason)
@@ -105,7 +108,7 @@ QStringList finishInterruptedReplace(const QDir &folder)
     static const QRegularExpression newFileName(
         u"^"_qs % QRegularExpression::escape(RunningTimeLog::fileName.toString()) % uR"(\.[A-Za-z0-9]{6}$)"_qs);
     const QString logPath = folder.filePath(RunningTimeLog::fileName.toString());
-    const std::optional<QDateTime> logTime = logLineTime(head(logPath));
+    const std::optional<LoggedMinute> logged = readLogLine(head(logPath));
 
     QStringList takenAway;
     // each replace that did not happen holds a later line than the log's; a copy the user made of
@@ -122,9 +125,9 @@ QStringList finishInterruptedReplace(const QDir &folder)
             if (QFile::remove(candidate.filePath())) {
                 takenAway.append(candidate.fileName());
             }
-        } else if (const std::optional<QDateTime> time = logLineTime(head(candidate.filePath()));
-                   time && logTime && *time > *logTime) {
-            interrupted.emplace(*time, candidate.filePath());
+        } else if (const std::optional<LoggedMinute> newer = readLogLine(head(candidate.filePath()));
+                   newer && logged && newer->at > logged->at) {
+            interrupted.emplace(newer->at, candidate.filePath());
         }
     }
     if (interrupted.empty()) {

@@ -3,13 +3,14 @@
 
 #pragma once
 
+#include "logline.h"
+
 #include <QString>
 
 #include <optional>
 
 class Clock;
 class QDir;
-struct Counters;
 
 /// What the user must learn of the log: that its lines stopped being written, or that they are
 /// written again. There is one for a whole run of failed minutes and one when it ends.
@@ -49,6 +50,8 @@ public:
         bool inPlace = false;
         /// Set when this write began a run of failures or ended one.
         std::optional<LogNotice> notice;
+        /// The minute as the line records it, or would have where it could not be written.
+        LoggedMinute minute;
     };
 
     /// Replaces the line with the counters and the clock's time read after the file has

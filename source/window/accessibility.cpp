@@ -8,6 +8,8 @@
 #include "valuelabel.h"
 
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFrame>
 
 namespace
@@ -22,6 +24,24 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         return kind == QAccessible::Name ? widget()->windowTitle() : QAccessibleWidget::text(kind);
+    }
+
+    // the context menu, for those who reach the window through a screen reader
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() + QStringList {showMenuAction()};
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action != showMenuAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // posted, as the menu waits for the user and the screen reader must have its answer first
+        const QPoint centre = widget()->rect().center();
+        QCoreApplication::postEvent(
+            widget(), new QContextMenuEvent(QContextMenuEvent::Keyboard, centre, widget()->mapToGlobal(centre)));
     }
 };
 

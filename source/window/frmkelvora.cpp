@@ -11,12 +11,15 @@
 #include "valuelabel.h"
 #include "windowmanager.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -138,6 +141,7 @@ frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
     createLabels();
     createLines();
     createTimers();
+    createMenu();
     m_notifier = desktopNotifier(windowIcon(), this);
     // the window manager reads what the window allows when it first maps it
     create();
@@ -196,6 +200,25 @@ void frmKelVora::createTimers()
     connect(m_secondBoundary, &SecondBoundary::reached, this, &frmKelVora::runTickerPass);
 }
 
+void frmKelVora::createMenu()
+{
+    m_menu = new QMenu(this);
+    connect(
+        m_menu->addAction(earlierRunsItem.toString()), &QAction::triggered, this, &frmKelVora::earlierRunsRequested);
+    // the menu key and a right click come as a context menu event; Shift+F10 is the other key for
+    // it on Linux and Windows alike, which Qt leaves to the program
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
+        contextMenuEvent(&event);
+    });
+}
+
+void frmKelVora::contextMenuEvent(QContextMenuEvent *event)
+{
+    holdUpWhile([this, event] { m_menu->exec(event->globalPos()); });
+}
+
 void frmKelVora::Timer1_Timer()
 {
     Timer1->stop();
@@ -207,15 +230,23 @@ void frmKelVora::lblTick_Click(int Index)
     if (Index != daysRemainingIndex) {
         return;
     }
-    m_prompting = true;
-    Timer2->stop();
     bool confirmed = false;
-    const QString typed = QInputDialog::getText(
-        this, programTitle.toString(), targetDatePrompt.toString(), QLineEdit::Normal, QString(), &confirmed);
-    m_prompting = false;
-    TargetDate = confirmed ? typed : QString();
-    UpdateReDays();
-    // the full time again from the prompt's close, so the result can be read
+    QString typed;
+    holdUpWhile([&] {
+        typed = QInputDialog::getText(
+            this, programTitle.toString(), targetDatePrompt.toString(), QLineEdit::Normal, QString(), &confirmed);
+        TargetDate = confirmed ? typed : QString();
+        UpdateReDays();
+    });
+}
+
+void frmKelVora::holdUpWhile(const std::function<void()> &asking)
+{
+    m_asking = true;
+    Timer2->stop();
+    asking();
+    m_asking = false;
+    // the full time again once the user has answered, so the result can be read
     armAutoMinimise();
 }
 
@@ -328,6 +359,7 @@ void frmKelVora::writeLog(const Counters &atMinute)
         m_notifier->notify(notice.summary(), notice.body(),
             notice.failing ? DesktopNotifier::Weight::Warning : DesktopNotifier::Weight::Information);
     }
+    Q_EMIT minuteCounted(written.minute);
 }
 
 void frmKelVora::showCounters()
@@ -342,7 +374,7 @@ void frmKelVora::showCounters()
 void frmKelVora::armAutoMinimise()
 {
     // start() would restart a running countdown, and then a restored window would never minimise
-    if (!m_prompting && !Timer2->isActive() && isNormalState()) {
+    if (!m_asking && !Timer2->isActive() && isNormalState()) {
         Timer2->start();
     }
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class CaptionLabel;
 class Clock;
@@ -16,6 +17,7 @@ class DesktopNotifier;
 class SecondBoundary;
 class ValueLabel;
 class QFrame;
+class QMenu;
 class QTimer;
 
 /// The one window: it shows the running time and carries it in its title while
@@ -36,8 +38,19 @@ public:
     /// for a later start in the same folder, which counts nothing itself.
     void comeUp();
 
+    /// The context menu's one item, which asks for the window of earlier runs.
+    static constexpr QStringView earlierRunsItem = u"Earlier runs\u2026";
+
+Q_SIGNALS:
+    /// At each counted minute, once its log line has been written or has failed: the minute as
+    /// the line records it.
+    void minuteCounted(const LoggedMinute &minute);
+    /// The user chose "Earlier runs…" in the context menu.
+    void earlierRunsRequested();
+
 protected:
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -45,6 +58,7 @@ private:
     void createLabels();
     void createLines();
     void createTimers();
+    void createMenu();
 
     void Timer1_Timer();
     void Timer2_Timer();
@@ -56,6 +70,7 @@ private:
     void showCounters();
     void writeLog(const Counters &atMinute);
     void armAutoMinimise();
+    void holdUpWhile(const std::function<void()> &asking);
     bool isNormalState() const;
 
     std::array<CaptionLabel *, 5> lblTick {};
@@ -67,6 +82,7 @@ private:
     SecondBoundary *m_secondBoundary = nullptr;
     // where a log that cannot be written is told, for those who never see standard error
     DesktopNotifier *m_notifier = nullptr;
+    QMenu *m_menu = nullptr;
 
     const Clock &m_clock;
     RunningTime m_runningTime;
@@ -74,7 +90,7 @@ private:
     bool m_tickerRunning = false;
     // until the window manager has minimised the window, a normal state is no restore
     bool m_hasBeenMinimised = false;
-    // the prompt must not be minimised out of the user's sight
-    bool m_prompting = false;
+    // the prompt and the menu must not be minimised out of the user's sight
+    bool m_asking = false;
     QString TargetDate;
 };

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "runrecord.h"
+
+#include <QList>
+
+/// A count of minutes for a person, in days of 24 hours, hours and minutes, leaving out days and
+/// hours while there are none: e.g. "0 min", "45 min", "3 h 12 min", "2 d 0 h 7 min".
+QString durationText(qint64 minutes);
+
+/// What a list of runs comes to, as tuptime sums up boots: how many, how many ended unexpectedly,
+/// and their counted time, the longest, the average and the total, in minutes.
+struct RunFigures {
+    qint64 runs = 0;
+    qint64 unexpectedEnds = 0;
+    qint64 longestMinutes = 0;
+    qint64 averageMinutes = 0;
+    qint64 totalMinutes = 0;
+
+    /// In one line, e.g. "12 runs, 3 ended unexpectedly; counted: longest 2 d 4 h 10 min, average
+    /// 5 h 12 min, total 2 d 21 h 3 min".
+    QString text() const;
+};
+
+RunFigures runFigures(const QList<RunRecord> &runs);
+
+/// What the next start says of runs that ended unexpectedly, for the desktop's notification:
+/// a heading and a body, e.g. "KelVora's last run ended unexpectedly" and "It had counted 3 h 12 min
+/// when last seen at 09:26:59 on 16 Dec, in /home/ann". @p lost are oldest first; the newest is told.
+struct LostRunsNotice {
+    QString summary;
+    QString body;
+    /// For standard error, e.g. "kelvora: the last run ended unexpectedly: it had counted 3 h 12 min
+    /// when last seen at 09:26:59 on 16 Dec, in /home/ann".
+    QString consoleLine;
+};
+LostRunsNotice lostRunsNotice(const QList<RunRecord> &lost);

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "runrecord.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+/// The folder where a user's history of runs lies: $XDG_STATE_HOME/kelvora (by default
+/// ~/.local/state/kelvora) on Linux, %LOCALAPPDATA%\KelVora on Windows.
+QString runHistoryFolder();
+
+/// What the history of runs in a folder holds: runs.csv, one line a finished run, and in running/
+/// a file and a lock for each run that has started and not ended. A run there whose process is
+/// gone ended unexpectedly; the next start writes it into runs.csv.
+struct RunsRead {
+    /// The runs, oldest first: those in runs.csv, then the ones in running/ by their start.
+    QList<RunRecord> runs;
+    /// runs.csv, as the system writes paths, e.g. "/home/ann/.local/state/kelvora/runs.csv".
+    QString historyPath;
+    /// The lines of runs.csv that hold no run, counted from 1.
+    QList<qint64> damagedLines;
+    /// Why runs.csv could not be read, e.g. "/home/ann/.local/state/kelvora/runs.csv: Permission
+    /// denied"; empty when it could, and when there is none yet.
+    QString problem;
+
+    /// What the damaged lines are, for a person, e.g. "Line 3 of /home/ann/.local/state/kelvora/runs.csv
+    /// holds no run; it is kept as it is."; empty when there are none.
+    QString damage() const;
+};
+
+/// Reads the history in @p folder. A run still in running/ shows as running while its process
+/// counts and as ended unexpectedly once it does not; either shows the last minute that its folder's
+/// log holds. Reads only: what is to be written for a lost run, the next start writes.
+RunsRead readRuns(const QString &folder);
+
+/// This process's run in the history of runs in a folder: its start, its last counted minute and
+/// how it ends. Runs in other folders, and in other processes, keep theirs in the same history at
+/// the same time; a kill at any moment leaves every earlier run whole.
+class CurrentRun
+{
+public:
+    /// For a run counting in @p countingFolder, written into the history in @p historyFolder.
+    CurrentRun(const QString &historyFolder, const QString &countingFolder);
+    ~CurrentRun();
+    CurrentRun(const CurrentRun &) = delete;
+    CurrentRun &operator=(const CurrentRun &) = delete;
+
+    struct Started {
+        /// The runs that had ended unexpectedly and are now written as such, oldest first.
+        QList<RunRecord> lostRuns;
+        /// What keeps the history from being written or read, for one line, e.g. "cannot keep
+        /// the history of runs /home/ann/.local/state/kelvora/runs.csv: Is a directory"; empty
+        /// when all is well.
+        QString problem;
+    };
+
+    /// Writes as ended unexpectedly each run of the history whose process is gone, with the last
+    /// minute that its folder's log holds when that is the run's, and then records this run's
+    /// start @p at, a local time. Call it once, before the first counted minute.
+    Started start(const QDateTime &at);
+
+    /// Keeps the last counted minute, for the end; nothing is written.
+    void noteMinute(const LoggedMinute &minute) { m_run.lastMinute = minute; }
+
+    /// Writes the run's end, @p how at @p at, into the history. Returns what kept it from it, e.g.
+    /// "cannot write to /home/ann/.local/state/kelvora/runs.csv: No space left on device"; empty
+    /// when it is written.
+    QString finish(RunEnd how, const QDateTime &at);
+
+    /// The run as it stands.
+    const RunRecord &record() const { return m_run; }
+
+private:
+    QString foldLostRuns(QList<RunRecord> &lost);
+    QString recordStart();
+
+    const QString m_folder;
+    RunRecord m_run;
+    QString m_key;
+    std::unique_ptr<QLockFile> m_lock;
+    bool m_finished = false;
+};

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "logline.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+/// How a run ended, as the history of runs names it.
+enum class RunEnd {
+    Running, ///< it counts still
+    Closed, ///< the user closed its window
+    SessionEnded, ///< the desktop session ended under it: logout or shutdown
+    Unexpected, ///< killed, crashed or cut off by a power cut: no end was written
+};
+
+/// The word for @p end in the history and in what --runs prints: "running", "closed",
+/// "session-ended" or "unexpected".
+QString runEndName(RunEnd end);
+
+/// One run of KelVora: where it counted, when it started, the last minute it counted and how it
+/// ended. A run that ended unexpectedly has no time of its end, only when it was last seen.
+struct RunRecord {
+    QDateTime started;
+    /// The last counted minute: its local time and the counters, as the log line holds them.
+    std::optional<LoggedMinute> lastMinute;
+    /// When it was closed or its session ended; nothing while it runs or after an unexpected end.
+    std::optional<QDateTime> ended;
+    RunEnd end = RunEnd::Running;
+    /// The folder it counted in, as the system writes it, e.g. "/home/ann" or "C:\Users\ann".
+    QString folder;
+
+    /// The minutes counted, 0 before the first, e.g. 192 for 3 hours and 12 minutes.
+    qint64 countedMinutes() const;
+    /// The clock's seconds from the start to the last counted minute, none before the first. The
+    /// counters and the clock agree to within a minute, the first one's part: a suspend, a clock set
+    /// by hand or a minute left uncounted shows as more.
+    std::optional<qint64> clockSpanSeconds() const;
+    /// Whether the clock's span and the counted time differ by more than that minute.
+    bool clockSpanDiffers() const;
+    /// When it ended, or for a run that ended unexpectedly or still runs, its last counted minute,
+    /// or its start before that.
+    QDateTime lastSeen() const;
+
+    bool operator==(const RunRecord &) const = default;
+};
+
+/// The history's first line, which names its columns:
+/// "started,last_minute,running_time,ended,end,folder".
+QByteArray runRecordHeader();
+
+/// The run as one line of the history, in UTF-8 and ended by LF, its fields as RFC 4180 writes
+/// them, every time with its UTC offset; e.g.
+/// 2026-12-16T09:26:30+01:00,2026-12-16T12:38:59+01:00," Days: Hours:3 Mins:12
+/// Secs:59",2026-12-16T12:39:40+01:00,closed,/home/ann A line break or other control character in the folder's name is
+/// written as its visible picture (U+2400 and on), so that a record is always one line.
+QByteArray runRecordLine(const RunRecord &run);
+
+/// The run that a line of the history holds, with or without its line end; nothing for the header
+/// and for anything that is not a whole record, a line cut short among them.
+std::optional<RunRecord> readRunRecordLine(QByteArrayView line);
+
+/// A time as the history writes it: ISO 8601 to the second with its UTC offset, e.g.
+/// "2026-12-16T09:26:30+01:00" or "2026-07-01T10:00:00+00:00".
+QString timeWithOffset(const QDateTime &at);
