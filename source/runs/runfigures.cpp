@@ -32,6 +32,10 @@ QString lastSeenText(const RunRecord &run)
 
 QString durationText(qint64 minutes)
 {
+    // a clock set back by hand may put the last minute before the start
+    if (minutes < 0) {
+        return u'-' % durationText(-minutes);
+    }
     const qint64 days = minutes / minutesPerDay;
     const qint64 hours = minutes % minutesPerDay / RunningTime::minutesPerHour;
     const QString rest = QString::number(minutes % RunningTime::minutesPerHour) % u" min";
@@ -39,6 +43,11 @@ QString durationText(qint64 minutes)
         return QString::number(days) % u" d " % QString::number(hours) % u" h " % rest;
     }
     return hours > 0 ? QString::number(hours) % u" h " % rest : rest;
+}
+
+QString clockSpanText(const RunRecord &run)
+{
+    return run.clockSpanDiffers() ? durationText(*run.clockMinutes()) : QString();
 }
 
 QString RunFigures::text() const

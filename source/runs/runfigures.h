@@ -8,8 +8,13 @@
 #include <QList>
 
 /// A count of minutes for a person, in days of 24 hours, hours and minutes, leaving out days and
-/// hours while there are none: e.g. "0 min", "45 min", "3 h 12 min", "2 d 0 h 7 min".
+/// hours while there are none: e.g. "0 min", "45 min", "3 h 12 min", "2 d 0 h 7 min", "-5 min".
 QString durationText(qint64 minutes);
+
+/// The clock's span of @p run, from its start to its last counted minute, in the minutes that the
+/// clock passed, where it differs from the counted time, e.g. "5 h 12 min" for a run that counted
+/// 3 h 12 min across a suspend of two hours; empty where the two agree.
+QString clockSpanText(const RunRecord &run);
 
 /// What a list of runs comes to, as tuptime sums up boots: how many, how many ended unexpectedly,
 /// and their counted time, the longest, the average and the total, in minutes.

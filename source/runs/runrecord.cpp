@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <array>
 #include <cstdlib>
@@ -12,6 +13,12 @@
 namespace
 {
 constexpr qint64 secondsPerMinute = 60;
+
+qint64 floorDivide(qint64 dividend, qint64 divisor)
+{
+    const qint64 quotient = dividend / divisor;
+    return quotient * divisor > dividend ? quotient - 1 : quotient;
+}
 constexpr char16_t firstControlPicture = u'\u2400';
 constexpr char16_t deletePicture = u'\u2421';
 
@@ -49,18 +56,6 @@ QString withControlPictures(const QString &text)
         }
     }
     return shown;
-}
-
-// RFC 4180: a field with a comma, a quote or a blank at an end goes between quotes, its quotes doubled.
-QString csvField(const QString &text)
-{
-    const bool quoted = text.contains(u',') || text.contains(u'"') || text.startsWith(u' ') || text.endsWith(u' ');
-    if (!quoted) {
-        return text;
-    }
-    QString doubled = text;
-    doubled.replace(u"\""_qs, u"\"\""_qs);
-    return u'"' % doubled % u'"';
 }
 
 // The fields of one CSV line, or nothing where its quotes do not close.
@@ -124,24 +119,21 @@ qint64 RunRecord::countedMinutes() const
     return lastMinute ? lastMinute->countedMinutes() : 0;
 }
 
-std::optional<qint64> RunRecord::clockSpanSeconds() const
+std::optional<qint64> RunRecord::clockMinutes() const
 {
     if (!lastMinute) {
         return std::nullopt;
     }
-    return started.secsTo(lastMinute->at);
+    // the seconds 59 up to a moment, however far back one counts from, as the minutes of the epoch
+    // end at them; a log line written a moment into the next minute still counts the same
+    const auto fiftyNinesUpTo = [](qint64 second) { return floorDivide(second + 1, secondsPerMinute); };
+    return fiftyNinesUpTo(lastMinute->at.toSecsSinceEpoch()) - fiftyNinesUpTo(started.toSecsSinceEpoch() - 1);
 }
 
 bool RunRecord::clockSpanDiffers() const
 {
-    const std::optional<qint64> span = clockSpanSeconds();
-    if (!span) {
-        return false;
-    }
-    // the first counted minute comes up to a minute after the start, so the span falls short of
-    // the counted minutes by less than one
-    const qint64 counted = countedMinutes() * secondsPerMinute;
-    return *span > counted || *span <= counted - secondsPerMinute;
+    const std::optional<qint64> minutes = clockMinutes();
+    return minutes && *minutes != countedMinutes();
 }
 
 QDateTime RunRecord::lastSeen() const
@@ -159,6 +151,16 @@ QString timeWithOffset(const QDateTime &at)
     // the C locale keeps the digits ASCII whatever the user's settings
     return QLocale::c().toString(at, u"yyyy-MM-ddTHH:mm:ss") % (offset < 0 ? u'-' : u'+')
         % QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString csvField(const QString &text)
+{
+    static const QRegularExpression needsQuotes(uR"([,"\r\n]|^ | $)"_qs);
+    if (!needsQuotes.match(text).hasMatch()) {
+        return text;
+    }
+    QString doubled = text;
+    return u'"' % doubled.replace(u"\""_qs, u"\"\""_qs) % u'"';
 }
 
 QByteArray runRecordHeader()

@@ -36,11 +36,12 @@ struct RunRecord {
 
     /// The minutes counted, 0 before the first, e.g. 192 for 3 hours and 12 minutes.
     qint64 countedMinutes() const;
-    /// The clock's seconds from the start to the last counted minute, none before the first. The
-    /// counters and the clock agree to within a minute, the first one's part: a suspend, a clock set
-    /// by hand or a minute left uncounted shows as more.
-    std::optional<qint64> clockSpanSeconds() const;
-    /// Whether the clock's span and the counted time differ by more than that minute.
+    /// The minutes that the clock passed from the start to the last counted minute, counted as
+    /// the run counts them, at each second 59: what a run that missed nothing would have counted.
+    /// None before the first counted minute. A suspend, a clock set by hand or a minute left
+    /// uncounted makes it differ from the counted minutes; nothing is guessed.
+    std::optional<qint64> clockMinutes() const;
+    /// Whether the clock's minutes differ from the counted ones.
     bool clockSpanDiffers() const;
     /// When it ended, or for a run that ended unexpectedly or still runs, its last counted minute,
     /// or its start before that.
@@ -63,6 +64,10 @@ QByteArray runRecordLine(const RunRecord &run);
 /// The run that a line of the history holds, with or without its line end; nothing for the header
 /// and for anything that is not a whole record, a line cut short among them.
 std::optional<RunRecord> readRunRecordLine(QByteArrayView line);
+
+/// @p text as a field of a CSV line, as RFC 4180 writes it: between quotes, its quotes doubled, when
+/// it holds a comma, a quote or a line break or has a blank at an end; e.g. "a,b" gives "\"a,b\"".
+QString csvField(const QString &text);
 
 /// A time as the history writes it: ISO 8601 to the second with its UTC offset, e.g.
 /// "2026-12-16T09:26:30+01:00" or "2026-07-01T10:00:00+00:00".

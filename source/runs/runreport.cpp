@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "runreport.h"
+
+#include "runfigures.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <array>
+
+namespace
+{
+QList<RunRecord> newestFirst(QList<RunRecord> runs)
+{
+    std::stable_sort(
+        runs.begin(), runs.end(), [](const RunRecord &a, const RunRecord &b) { return a.started > b.started; });
+    return runs;
+}
+
+// For a person: ISO 8601 with a blank in place of the T, e.g. "2026-12-16 09:26:30 +01:00".
+QString readableTime(const QDateTime &at)
+{
+    QString time = timeWithOffset(at);
+    time[10] = u' ';
+    return time.insert(19, u' ');
+}
+
+QString endInWords(RunEnd end)
+{
+    switch (end) {
+    case RunEnd::Running:
+        return u"running"_qs;
+    case RunEnd::Closed:
+        return u"closed"_qs;
+    case RunEnd::SessionEnded:
+        return u"ended with the session"_qs;
+    case RunEnd::Unexpected:
+        return u"unexpected"_qs;
+    }
+    Q_UNREACHABLE();
+}
+
+QByteArray textReport(const RunsRead &read)
+{
+    if (read.runs.isEmpty()) {
+        return (u"No runs in the history yet (" % read.historyPath % u").\n").toUtf8();
+    }
+    const std::array<QString, 6> headings {
+        u"Started"_qs, u"Ended or last seen"_qs, u"Counted"_qs, u"Clock span"_qs, u"How it ended"_qs, u"Folder"_qs};
+    QList<std::array<QString, 6>> rows {headings};
+    for (const RunRecord &run : newestFirst(read.runs)) {
+        rows.append({readableTime(run.started), readableTime(run.lastSeen()), durationText(run.countedMinutes()),
+            clockSpanText(run), endInWords(run.end), run.folder});
+    }
+    std::array<qsizetype, 6> widths {};
+    for (const auto &row : std::as_const(rows)) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            widths[column] = std::max(widths[column], row[column].size());
+        }
+    }
+    QString text;
+    for (const auto &row : std::as_const(rows)) {
+        QString line;
+        for (std::size_t column = 0; column + 1 < row.size(); ++column) {
+            line += row[column].leftJustified(widths[column] + 2);
+        }
+        text += line + row.back() + u'\n';
+    }
+    return (text % u'\n' % runFigures(read.runs).text() % u'\n').toUtf8();
+}
+
+QByteArray csvReport(const RunsRead &read)
+{
+    QString text = u"started,last_minute,running_time,counted_minutes,clock_minutes,ended,end,folder\r\n"_qs;
+    for (const RunRecord &run : newestFirst(read.runs)) {
+        const std::optional<qint64> clock = run.clockMinutes();
+        text += timeWithOffset(run.started) % u',' % (run.lastMinute ? timeWithOffset(run.lastMinute->at) : QString())
+            % u',' % (run.lastMinute ? csvField(runningTimeText(run.lastMinute->counters)) : QString()) % u','
+            % QString::number(run.countedMinutes()) % u',' % (clock ? QString::number(*clock) : QString()) % u','
+            % (run.ended ? timeWithOffset(*run.ended) : QString()) % u',' % runEndName(run.end) % u','
+            % csvField(run.folder) % u"\r\n";
+    }
+    return text.toUtf8();
+}
+
+QJsonValue orNull(const std::optional<QString> &text)
+{
+    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+}
+
+QByteArray jsonReport(const RunsRead &read)
+{
+    QJsonArray runs;
+    for (const RunRecord &run : newestFirst(read.runs)) {
+        const std::optional<qint64> clock = run.clockMinutes();
+        runs.append(QJsonObject {
+            {u"started"_qs, timeWithOffset(run.started)},
+            {u"last_minute"_qs,
+                orNull(run.lastMinute ? std::optional(timeWithOffset(run.lastMinute->at)) : std::nullopt)},
+            {u"running_time"_qs,
+                orNull(run.lastMinute ? std::optional(runningTimeText(run.lastMinute->counters)) : std::nullopt)},
+            {u"counted_minutes"_qs, run.countedMinutes()},
+            {u"clock_minutes"_qs, clock ? QJsonValue(*clock) : QJsonValue(QJsonValue::Null)},
+            {u"clock_span_differs"_qs, run.clockSpanDiffers()},
+            {u"ended"_qs, orNull(run.ended ? std::optional(timeWithOffset(*run.ended)) : std::nullopt)},
+            {u"end"_qs, runEndName(run.end)},
+            {u"folder"_qs, run.folder},
+        });
+    }
+    const RunFigures figures = runFigures(read.runs);
+    QJsonArray damaged;
+    for (const qint64 line : read.damagedLines) {
+        damaged.append(line);
+    }
+    const QJsonObject report {
+        {u"history"_qs, read.historyPath},
+        {u"runs"_qs, runs},
+        {u"figures"_qs,
+            QJsonObject {
+                {u"runs"_qs, figures.runs},
+                {u"unexpected_ends"_qs, figures.unexpectedEnds},
+                {u"longest_minutes"_qs, figures.longestMinutes},
+                {u"average_minutes"_qs, figures.averageMinutes},
+                {u"total_minutes"_qs, figures.totalMinutes},
+            }},
+        {u"damaged_lines"_qs, damaged},
+    };
+    return QJsonDocument(report).toJson(QJsonDocument::Indented);
+}
+} // namespace
+
+std::optional<RunsFormat> runsFormatNamed(QStringView name)
+{
+    if (name == u"text") {
+        return RunsFormat::Text;
+    }
+    if (name == u"csv") {
+        return RunsFormat::Csv;
+    }
+    if (name == u"json") {
+        return RunsFormat::Json;
+    }
+    return std::nullopt;
+}
+
+QByteArray runsReport(const RunsRead &read, RunsFormat format)
+{
+    switch (format) {
+    case RunsFormat::Text:
+        return textReport(read);
+    case RunsFormat::Csv:
+        return csvReport(read);
+    case RunsFormat::Json:
+        return jsonReport(read);
+    }
+    Q_UNREACHABLE();
+}
