@@ -7,6 +7,7 @@
 #include "countingclaim.h"
 #include "desktopnotifier.h"
 #include "display.h"
+#include "earlierruns.h"
 #include "frmkelvora.h"
 #include "runfigures.h"
 #include "runhistory.h"
@@ -104,6 +105,8 @@ int main(int argc, char *argv[])
 
     frmKelVora window(systemClock());
     QObject::connect(&claim, &CountingClaim::comeUpRequested, &window, &frmKelVora::comeUp);
+    EarlierRuns earlierRuns(runHistoryFolder(), systemClock(), window.windowIcon());
+    QObject::connect(&window, &frmKelVora::earlierRunsRequested, &earlierRuns, &EarlierRuns::open);
     QObject::connect(
         &window, &frmKelVora::minuteCounted, &window, [&run](const LoggedMinute &minute) { run.noteMinute(minute); });
     SessionEnd sessionEnd;

@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "earlierrunswindow.h"
+
+#include "clock.h"
+#include "runhistory.h"
+#include "runlanes.h"
+#include "runspicture.h"
+#include "runstablemodel.h"
+#include "runtexts.h"
+
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QThread>
+
+#include <algorithm>
+
+namespace
+{
+constexpr std::array<const char16_t *, 5> figureNames {u"runs", u"unexpectedEnds", u"longest", u"average", u"total"};
+constexpr int figureSpacing = 18;
+constexpr QStringView readingNote = u"Reading the history of runs\u2026";
+// logical pixels above and below a row's text
+constexpr int rowPadding = 3;
+constexpr int focusFrame = 2;
+
+// The style marks the current cell only after a key has moved the focus, and then faintly on a
+// selected row; this marks it always, a frame in the colour of the cell's text.
+class CellFocusDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (!(option.state & QStyle::State_HasFocus)) {
+            return;
+        }
+        const bool selected = option.state & QStyle::State_Selected;
+        const QColor mark = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QRect cell = option.rect;
+        painter->fillRect(QRect(cell.left(), cell.top(), cell.width(), focusFrame), mark);
+        painter->fillRect(QRect(cell.left(), cell.bottom() - focusFrame + 1, cell.width(), focusFrame), mark);
+        painter->fillRect(QRect(cell.left(), cell.top(), focusFrame, cell.height()), mark);
+        painter->fillRect(QRect(cell.right() - focusFrame + 1, cell.top(), focusFrame, cell.height()), mark);
+    }
+};
+
+// The runs by their start, the newest first; runs.csv has them by their end, and running ones
+// last. Sorted by the start's milliseconds: comparing the times themselves, each with its offset,
+// took 300 ms for 100,000 runs in the tests' build.
+QList<RunRecord> newestFirst(QList<RunRecord> runs)
+{
+    QList<std::pair<qint64, qsizetype>> order;
+    order.reserve(runs.size());
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        order.append({runs.at(i).started.toMSecsSinceEpoch(), i});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<RunRecord> sorted;
+    sorted.reserve(runs.size());
+    for (const auto &[started, i] : std::as_const(order)) {
+        sorted.append(std::move(runs[i]));
+    }
+    return sorted;
+}
+} // namespace
+
+// What the reading thread hands over: all that needs no widget, done there.
+struct EarlierRunsWindow::Read {
+    RunsRead history;
+    RunFigures figures;
+    PictureSpan span;
+    RunLanes lanes;
+
+    void take(const QString &folder, const QDateTime &now)
+    {
+        history = readRuns(folder);
+        history.runs = newestFirst(std::move(history.runs));
+        figures = runFigures(history.runs);
+        span = pictureSpan(now);
+        lanes = runLanes(history.runs, span);
+    }
+};
+
+EarlierRunsWindow::EarlierRunsWindow(const QString &historyFolder, const Clock &clock, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_folder(historyFolder), m_clock(clock)
+{
+    setObjectName(u"earlierRuns"_qs);
+    setWindowTitle(title.toString());
+    // a window of its own beside the counting one, which must still end the program when it closes
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_note = new QLabel(this);
+    m_note->setObjectName(u"note"_qs);
+    m_note->setWordWrap(true);
+    m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_note->hide();
+
+    m_picture = new RunsPicture(this);
+    m_picture->setObjectName(u"picture"_qs);
+
+    auto *figures = new QHBoxLayout;
+    figures->setSpacing(figureSpacing);
+    for (std::size_t i = 0; i < m_figures.size(); ++i) {
+        m_figures[i] = new QLabel(this);
+        m_figures[i]->setObjectName(QString::fromUtf16(figureNames[i]));
+        figures->addWidget(m_figures[i]);
+    }
+    figures->addStretch();
+
+    m_model = new RunsTableModel(this);
+    m_model->setUnexpectedColour(RunsPicture::unexpectedColour(palette()));
+    m_table = new QTableView(this);
+    m_table->setObjectName(u"runs"_qs);
+    m_table->setAccessibleName(u"Runs, newest first"_qs);
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new CellFocusDelegate(m_table));
+    m_table->verticalHeader()->hide();
+    // one size for every row, which a table of 100,000 rows needs not measure
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2 * rowPadding);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // arrows move through the cells; Tab goes on to the Close button
+    m_table->setTabKeyNavigation(false);
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideMiddle);
+    m_table->setAlternatingRowColors(true);
+    m_table->setCornerButtonEnabled(false);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(u"close"_qs);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_note);
+    layout->addWidget(m_picture);
+    layout->addLayout(figures);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(buttons);
+    setTabOrder(m_table, buttons->button(QDialogButtonBox::Close));
+    m_table->setFocus();
+}
+
+EarlierRunsWindow::~EarlierRunsWindow()
+{
+    for (QThread *reader : std::as_const(m_readers)) {
+        reader->wait();
+        delete reader;
+    }
+}
+
+void EarlierRunsWindow::readHistory()
+{
+    const quint64 number = ++m_readNumber;
+    auto read = std::make_shared<Read>();
+    QThread *reader = QThread::create([read, folder = m_folder, now = m_clock.now()] { read->take(folder, now); });
+    m_readers.append(reader);
+    connect(reader, &QThread::finished, this, [this, reader, read, number] {
+        m_readers.removeOne(reader);
+        reader->deleteLater();
+        if (number == m_readNumber) {
+            showRead(*read);
+        }
+    });
+    if (m_model->rowCount() == 0) {
+        m_note->setText(readingNote.toString());
+        m_note->show();
+    }
+    reader->start();
+}
+
+void EarlierRunsWindow::showRead(Read &read)
+{
+    const QString note = historyNote(read.history);
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
+    m_picture->setRuns(read.lanes, read.span);
+    const QList<FigureText> figures = figureTexts(read.figures);
+    for (std::size_t i = 0; i < m_figures.size(); ++i) {
+        m_figures[i]->setText(figures[qsizetype(i)].shown);
+        m_figures[i]->setAccessibleName(figures[qsizetype(i)].spoken);
+    }
+    m_model->setRuns(std::move(read.history.runs));
+    // what the first thousand rows need, as the header measures no more
+    m_table->resizeColumnsToContents();
+    if (m_model->rowCount() > 0) {
+        m_table->setCurrentIndex(m_model->index(0, 0));
+    }
+    Q_EMIT historyShown();
+}
+
+void EarlierRunsWindow::closeEvent(QCloseEvent *event)
+{
+    // a history of years is megabytes, not to be kept while the window is away; the next opening
+    // reads it afresh
+    ++m_readNumber;
+    m_model->setRuns({});
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "runlanes.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int daysPerWeek = 7;
+
+QString dayText(const QDateTime &at, const QLocale &locale)
+{
+    return locale.toString(at.toLocalTime().date(), u"d MMM");
+}
+} // namespace
+
+PictureSpan pictureSpan(const QDateTime &now)
+{
+    const QDateTime local = now.toLocalTime();
+    const QDate today = local.date();
+    // midnights, as the day's own clock has them, so a day of a clock change is still one day
+    return {today.addDays(1 - PictureSpan::days).startOfDay(), today.addDays(1).startOfDay(), local};
+}
+
+RunLanes runLanes(const QList<RunRecord> &runs, const PictureSpan &span)
+{
+    RunLanes laid;
+    for (const RunRecord &run : runs) {
+        // a clock set back may put the last sign of life before the start
+        const QDateTime to = std::max(run.started, run.end == RunEnd::Running ? span.now : run.lastSeen());
+        if (to < span.from || run.started >= span.to) {
+            continue;
+        }
+        laid.runs.append({run.started, to, run.end, 0});
+    }
+    std::stable_sort(
+        laid.runs.begin(), laid.runs.end(), [](const PicturedRun &a, const PicturedRun &b) { return a.from < b.from; });
+
+    QList<QDateTime> laneEnds;
+    for (PicturedRun &run : laid.runs) {
+        const auto free = std::find_if(
+            laneEnds.begin(), laneEnds.end(), [&run](const QDateTime &laneEnd) { return laneEnd <= run.from; });
+        run.lane = int(free - laneEnds.begin());
+        if (free == laneEnds.end()) {
+            laneEnds.append(run.to);
+        } else {
+            *free = run.to;
+        }
+    }
+    laid.lanes = int(laneEnds.size());
+    return laid;
+}
+
+QString pictureSummary(const RunLanes &lanes, const PictureSpan &span, const QLocale &locale)
+{
+    const QString heading
+        = QString::number(PictureSpan::days / daysPerWeek) % u" weeks to " % dayText(span.now, locale) % u": ";
+    if (lanes.runs.isEmpty()) {
+        return heading % u"no runs";
+    }
+    qsizetype running = 0;
+    qsizetype unexpected = 0;
+    QDateTime lastUnexpected;
+    for (const PicturedRun &run : lanes.runs) {
+        running += run.end == RunEnd::Running ? 1 : 0;
+        if (run.end == RunEnd::Unexpected) {
+            ++unexpected;
+            if (!lastUnexpected.isValid() || run.to > lastUnexpected) {
+                lastUnexpected = run.to;
+            }
+        }
+    }
+    QStringList parts {QString::number(lanes.runs.size()) % (lanes.runs.size() == 1 ? u" run" : u" runs")};
+    if (running > 0) {
+        parts.append(QString::number(running) % u" still running");
+    }
+    const QString when = u"on "_qs % dayText(lastUnexpected, locale) % u" at "
+        % locale.toString(lastUnexpected.toLocalTime().time(), QLocale::ShortFormat);
+    if (unexpected == 0) {
+        parts.append(u"none ended unexpectedly"_qs);
+    } else if (unexpected == 1) {
+        parts.append(u"1 ended unexpectedly, "_qs % when);
+    } else {
+        parts.append(QString::number(unexpected) % u" ended unexpectedly, the last " % when);
+    }
+    return heading % parts.join(u", ");
+}
