@@ -374,6 +374,7 @@ void TestEarlierRuns::rowsNewestFirst()
     QCOMPARE(headings,
         QStringList({u"Started"_qs, u"Ended or last seen"_qs, u"Counted"_qs, u"Clock span"_qs, u"How it ended"_qs,
             u"Folder"_qs}));
+    QVERIFY(table->model()->headerData(0, Qt::Vertical).isNull());
     QCOMPARE(rowTexts(table, 0),
         QStringList({u"16/12/2026 10:00"_qs, u"16/12/2026 10:59"_qs, u"1 h 0 min"_qs, QString(), u"Unexpected"_qs,
             u"/home/ann/thesis"_qs}));
@@ -416,6 +417,10 @@ void TestEarlierRuns::windowOfItsOwn()
     QVERIFY(!window->windowIcon().isNull());
     // the counting window alone ends the program when it closes
     QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), window->windowTitle());
 }
 
 void TestEarlierRuns::notes_data()

@@ -3,7 +3,8 @@
 
 #include "runspicture.h"
 
-#include <QAccessibleWidget>
+#include "runsaccessibility.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QtMath>
@@ -52,20 +53,6 @@ bool isDark(const QColor &ground)
     return ground.lightnessF() < 0.5;
 }
 
-class PictureAccessible : public QAccessibleWidget
-{
-public:
-    explicit PictureAccessible(QWidget *picture) : QAccessibleWidget(picture, QAccessible::Chart) { }
-};
-
-QAccessibleInterface *pictureInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1StringView(RunsPicture::staticMetaObject.className())) {
-        return new PictureAccessible(static_cast<QWidget *>(object));
-    }
-    return nullptr;
-}
-
 // The pixels of the device that the widget owns, and the logical sizes in them.
 class DeviceGrid
 {
@@ -93,11 +80,7 @@ private:
 
 RunsPicture::RunsPicture(QWidget *parent) : QWidget(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&pictureInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installRunsAccessibleInterfaces();
     setAccessibleName(pictureName.toString());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setRuns({}, pictureSpan(QDateTime::fromMSecsSinceEpoch(0)));

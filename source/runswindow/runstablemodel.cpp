@@ -63,8 +63,12 @@ QVariant RunsTableModel::data(const QModelIndex &index, int role) const
 
 QVariant RunsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= runColumnCount || role != Qt::DisplayRole) {
+    if (role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    // the rows' numbers, which the table hides, would be read out as each row's heading
+    if (orientation != Qt::Horizontal || section < 0 || section >= runColumnCount) {
+        return {};
     }
     return runColumnHeading(RunColumn(section));
 }

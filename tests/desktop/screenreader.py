@@ -3,16 +3,20 @@
 #
 # What a screen reader finds in the running program, through the AT-SPI bus, and what a keyboard
 # user can do with it. Prints the accessible tree on the way, and exits non-zero at the first fault.
-# Usage: screenreader.py WINDOW_ID (the X window of the program, on the current DISPLAY)
+# Usage: screenreader.py WINDOW_ID FOLDER (the X window of the program, on the current DISPLAY, and
+# the folder it counts in); its history of runs holds earlier-runs.csv, its times in UTC
 import re
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 window = sys.argv[1]
+counting_folder = sys.argv[2]
 RUNNING_TIME = re.compile(r"^ZUD Evid D:\d* H:\d* M:\d* S:\d+$")
+EARLIER_RUNS = "Earlier runs \u2013 KelVora"
 
 
 def fail(message):
@@ -60,8 +64,39 @@ def top_levels(role):
 
 
 def main_frame():
-    frames = top_levels(pyatspi.ROLE_FRAME)
+    frames = [frame for frame in top_levels(pyatspi.ROLE_FRAME) if frame.name != EARLIER_RUNS]
     return frames[0] if len(frames) == 1 else None
+
+
+def earlier_runs():
+    """The window Earlier runs while it is shown; closed, it is kept hidden for the next opening."""
+    frames = [frame for frame in top_levels(pyatspi.ROLE_FRAME) if frame.name == EARLIER_RUNS]
+    return frames[0] if frames and frames[0].getState().contains(pyatspi.STATE_VISIBLE) else None
+
+
+# What has taken the focus, as a screen reader learns it: a popup menu is no child of the
+# application, only its items' focus tells of it.
+focused = []
+
+
+def note_focus(event):
+    if event.detail1:
+        focused.append((event.source.getRoleName(), event.source.name))
+
+
+pyatspi.Registry.registerEventListener(note_focus, "object:state-changed:focused")
+
+
+def wait_for_focus(what, seconds, role, name):
+    """Lets the AT-SPI events in until one says that the given role and name has the focus."""
+    context = GLib.MainContext.default()
+
+    def arrived():
+        while context.iteration(False):
+            pass
+        return (role, name) in focused
+
+    wait_for(what, seconds, arrived)
 
 
 def prompt():
@@ -195,3 +230,90 @@ separators = children_by_role(main_frame(), pyatspi.ROLE_SEPARATOR)
 if len(separators) != 2 or children_by_role(main_frame(), pyatspi.ROLE_FRAME):
     fail("the lines are not two separators")
 ok("the two lines are separators, no empty frames")
+
+# The context menu by the window's action, and "Earlier runs…" in it by the keyboard
+restore()
+frame = main_frame()
+if actions(frame) != ["ShowMenu"]:
+    fail(f"the window's actions are {actions(frame)}")
+
+
+def open_earlier_runs():
+    focused.clear()
+    frame.queryAction().doAction(0)
+    x("xdotool", "key", "Down")
+    wait_for_focus("the menu item Earlier runs… after ShowMenu and Down", 3, "menu item", "Earlier runs\u2026")
+    x("xdotool", "key", "Return")
+    runs = wait_for("the window Earlier runs after Return", 5, earlier_runs)
+    wait_for_focus("the focus in the first cell of the runs", 10, "table cell", "Started: 16/12/2026 09:26")
+    return runs
+
+
+runs = open_earlier_runs()
+print("== Earlier runs")
+describe(runs)
+ok(f"ShowMenu, Down: the menu item 'Earlier runs\u2026' has the focus; Return opens the frame '{runs.name}', the focus in its first cell")
+
+tables = children_by_role(runs, pyatspi.ROLE_TABLE)
+if len(tables) != 1 or tables[0].name != "Runs, newest first" or not tables[0].getState().contains(pyatspi.STATE_FOCUSED):
+    fail(f"the runs are not one focused table named 'Runs, newest first': {[table.name for table in tables]}")
+table = tables[0].queryTable()
+headings = [table.getColumnHeader(column).name for column in range(table.nColumns)]
+if headings != ["Started", "Ended or last seen", "Counted", "Clock span", "How it ended", "Folder"]:
+    fail(f"the columns are {headings}")
+
+
+def row(number):
+    return [table.getAccessibleAt(number, column).name for column in range(table.nColumns)]
+
+
+# earlier-runs.csv's, newest first, after this run, which has counted its first minute by now
+this_run = [r"^Started: 16/12/2026 09:26$", r"^Last seen: 16/12/2026 09:2[67]$", r"^Counted: ([12]) min$",
+            r"^Clock span: as counted$", r"^How it ended: Running$", f"^Folder: {re.escape(counting_folder)}$"]
+expected_rows = {
+    1: ["Started: 16/12/2026 08:10", "Last seen: 16/12/2026 09:14", "Counted: 1 h 5 min", "Clock span: as counted",
+        "How it ended: Unexpected", "Folder: /home/ann"],
+    2: ["Started: 15/12/2026 08:50", "Ended: 15/12/2026 18:52", "Counted: 10 h 2 min", "Clock span: as counted",
+        "How it ended: Ended with the session", "Folder: /home/ann"],
+    11: ["Started: 26/11/2026 08:47", "Ended: 28/11/2026 17:45", "Counted: 1 d 9 h 5 min",
+         "Clock span: 2 d 8 h 58 min", "How it ended: Closed", "Folder: /home/ann"],
+    17: ["Started: 02/10/2026 08:12", "Ended: 02/10/2026 16:07", "Counted: 7 h 55 min", "Clock span: as counted",
+         "How it ended: Closed", "Folder: /home/ann"],
+}
+if table.nRows != 18:
+    fail(f"{table.nRows} rows, not this run and earlier-runs.csv's 17")
+matches = [re.match(pattern, cell) for pattern, cell in zip(this_run, row(0))]
+if not all(matches):
+    fail(f"this run's row reads {row(0)}")
+counted = int(matches[2].group(1))
+for number, cells in expected_rows.items():
+    if row(number) != cells:
+        fail(f"row {number} reads {row(number)}")
+ok(f"{table.nRows} rows, newest first, each cell read with its meaning, e.g. {row(11)}")
+
+figures = [label.name for label in children_by_role(runs, pyatspi.ROLE_LABEL) if label.name]
+if figures != ["Runs: 18", "Ended unexpectedly: 4", "Longest counted time: 3 d 2 h 0 min",
+               "Average counted time: 11 h 18 min", f"Total counted time: 8 d 11 h {32 + counted} min"]:
+    fail(f"the figures read {figures}")
+ok(f"the figures read {figures}")
+charts = children_by_role(runs, pyatspi.ROLE_CHART)
+summary = "4 weeks to 16 Dec: 17 runs, 1 still running, 4 ended unexpectedly, the last on 16 Dec at 09:14"
+if len(charts) != 1 or charts[0].name != "Runs of the last 4 weeks" or charts[0].description != summary:
+    fail(f"the picture is {[(chart.name, chart.description) for chart in charts]}")
+ok(f"the picture is a chart '{charts[0].name}', described '{charts[0].description}'")
+
+focused.clear()
+x("xdotool", "key", "Right")
+wait_for_focus("the focus one cell right", 3, "table cell", row(0)[1])
+x("xdotool", "key", "Down")
+wait_for_focus("the focus one cell down", 3, "table cell", "Last seen: 16/12/2026 09:14")
+ok("Right and Down move the focus from cell to cell, each read with its meaning")
+x("xdotool", "key", "Escape")
+wait_for("Earlier runs closed by Escape", 3, lambda: earlier_runs() is None)
+ok("Escape closes Earlier runs")
+
+# left open, for the shell to close the counting window beside it
+restore()
+frame = main_frame()
+open_earlier_runs()
+ok("opened again; it stays open")

@@ -18,7 +18,19 @@ has_accessibility_bus() {
 }
 wait_until 10 has_accessibility_bus || fail "no AT-SPI bus: $(cat "$session_dir/at-spi.log")"
 
+# a history of earlier runs, its times in UTC, afresh for each start: a start that came too late
+# was killed, and the next would find it there as ended unexpectedly
+state=$HOME/.local/state/kelvora
+start_with_history() {
+    rm -rf "$state" && mkdir -p "$state" && cp "$here/earlier-runs.csv" "$state/runs.csv"
+}
 # a clock two seconds before its first counted minute, and a locale whose dates the test types
-until start_ahead_of "2026-12-16 09:26:59" 2 env LC_ALL=en_GB.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$kelvora"; do :; done
+until start_with_history &&
+    start_ahead_of "2026-12-16 09:26:59" 2 env TZ=UTC LC_ALL=en_GB.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$kelvora"; do :; done
 # Debian's Python, which has pyatspi, whatever python3 comes first on the PATH
-/usr/bin/python3 "$here/screenreader.py" "$window"
+/usr/bin/python3 "$here/screenreader.py" "$window" "$session_dir"
+
+# the counting window ends the program, though Earlier runs is still open
+earlier_runs=$(wmctrl -lp | awk -v pid="$pid" -v main="$window" '$3 == pid && $1 != main { print $1; exit }')
+[ -n "$earlier_runs" ] && has_title "$earlier_runs" "Earlier runs – KelVora" || fail "Earlier runs is not open"
+close_and_expect_success "$window" "$pid"
