@@ -6,7 +6,9 @@
 # docs/taskbar.png, a tint2 taskbar on openbox whose entry carries the running time,
 # docs/taskbar-xfce.png, the same entry in XFCE's default top panel on xfwm4,
 # docs/window.png, the restored window with a days-remaining count, and
-# docs/scales.png, the restored window at the display scales 100, 125, 150 and 175 %, and, once
+# docs/scales.png, the restored window at the display scales 100, 125, 150 and 175 %,
+# docs/earlier-runs.png and docs/earlier-runs-150.png, the window Earlier runs at 100 and 150 % with
+# the history of tests/desktop/earlier-runs.csv, and, once
 # scripts/windows.sh has built the zip, docs/wine-notification.png, Windows' notification of a
 # log that cannot be written, on Wine's own desktop (from tests/desktop/tst_wine.sh).
 set -euo pipefail
@@ -55,6 +57,19 @@ counted_a_minute() {
     convert scale-{96,120,144,168}.png -bordercolor white -border 8x0 -background white -gravity south +append \
         "$top/docs/scales.png"
     echo "wrote docs/scales.png ($(identify -format '%wx%h' "$top/docs/scales.png"))"
+)
+
+# Earlier runs at 100 and 150 %, on a screen with room for its own size at 150 %, in a session of
+# its own
+(
+    source "$top/tests/desktop/session.sh"
+    session_screen=1600x1200x24
+    start_session
+    cd "$HOME"
+    picture_earlier_runs "$top/build/kelvora" 96 "$top/docs/earlier-runs.png"
+    picture_earlier_runs "$top/build/kelvora" 144 "$top/docs/earlier-runs-150.png"
+    echo "wrote docs/earlier-runs.png ($(identify -format '%wx%h' "$top/docs/earlier-runs.png"))" \
+        "and docs/earlier-runs-150.png ($(identify -format '%wx%h' "$top/docs/earlier-runs-150.png"))"
 )
 
 source "$top/tests/desktop/session.sh"

@@ -32,6 +32,7 @@ constexpr QStringView readingNote = u"Reading the history of runs\u2026";
 // logical pixels above and below a row's text
 constexpr int rowPadding = 3;
 constexpr int focusFrame = 2;
+constexpr int columnPadding = 4;
 
 // The style marks the current cell only after a key has moved the focus, and then faintly on a
 // selected row; this marks it always, a frame in the colour of the cell's text.
@@ -201,8 +202,11 @@ void EarlierRunsWindow::showRead(Read &read)
         m_figures[i]->setAccessibleName(figures[qsizetype(i)].spoken);
     }
     m_model->setRuns(std::move(read.history.runs));
-    // what the first thousand rows need, as the header measures no more
+    // what the first thousand rows need, as the header measures no more, and room for the focus frame
     m_table->resizeColumnsToContents();
+    for (int column = 0; column + 1 < m_model->columnCount(); ++column) {
+        m_table->setColumnWidth(column, m_table->columnWidth(column) + 2 * columnPadding);
+    }
     if (m_model->rowCount() > 0) {
         m_table->setCurrentIndex(m_model->index(0, 0));
     }

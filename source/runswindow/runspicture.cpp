@@ -271,7 +271,7 @@ void RunsPicture::paintEvent(QPaintEvent *)
     entry(
         [&](const QRect &box) {
             painter.fillRect(box, runColour);
-            painter.fillRect(QRect(box.right() + 1 - mark / 2, box.top() - offset, mark, lane), unexpected);
+            painter.fillRect(QRect(box.right() + 1 - mark, box.top() - offset, mark, lane), unexpected);
         },
         u"Ended unexpectedly"_qs);
     entry(

@@ -9,6 +9,8 @@
 set -euo pipefail
 
 session_wm=${KELVORA_WM:-openbox}
+# the X screen's size; a caller may set a larger one before start_session
+session_screen=1024x768x24
 
 session_dir=$(mktemp -d)
 # the runtime folder of the test's own, where the program keeps its claim on a folder
@@ -75,7 +77,7 @@ seconds_since() {
 # short-lived clients, and one that connects while it resets is refused, which once failed a window
 # manager's start.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "$@" 3>"$session_dir/display" \
+    Xvfb -displayfd 3 -screen 0 "$session_screen" -nolisten tcp -noreset "$@" 3>"$session_dir/display" \
         2>"$session_dir/xvfb.log" &
     session_pids+=($!)
     wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
@@ -320,4 +322,46 @@ picture_restored_window() {
     import -window "$window" "$picture"
     kill $pid
     wait $pid 2>/dev/null || true
+}
+
+# Takes a picture of the window Earlier runs as picture_restored_window does of the counting window:
+# at a display scale, opened from the program's context menu by the keyboard (Shift+F10, Down,
+# Return), with the history of earlier-runs.csv beside this file, on a clock standing at 10:20:17 on
+# 16 Dec 2026 in UTC, the zone of that file's times; then ends the program.
+picture_earlier_runs() {
+    local program=$1 dpi=$2 picture=$3 pid window runs state=$HOME/.local/state/kelvora
+    echo "Xft.dpi: $dpi" | xrdb -merge
+    rm -rf "$state" && mkdir -p "$state"
+    cp "$(dirname "${BASH_SOURCE[0]}")/earlier-runs.csv" "$state/runs.csv"
+    start_with_clock_at "2026-12-16 10:20:17" env TZ=UTC LC_ALL=en_GB.UTF-8 "$program"
+    pid=$!
+    wait_until 30 has_window $pid || fail "no window for the program"
+    window=$(window_of $pid)
+    wmctrl -i -a "$window"
+    wait_until 2 is_viewable "$window" || fail "the window did not restore"
+    xdotool key --window "$window" shift+F10
+    # the menu, a window of the program's that no window manager sees, takes the keys once it shows
+    wait_until 2 has_visible_windows $pid 2 || fail "no menu after Shift+F10"
+    xdotool key Down Return
+    wait_until 5 has_second_window $pid "$window" || fail "Earlier runs did not open"
+    runs=$(second_window $pid "$window")
+    wait_until 2 is_viewable "$runs" || fail "Earlier runs is not shown"
+    # its read, and the window manager's placing
+    sleep 1
+    import -window "$runs" "$picture"
+    kill $pid
+    wait $pid 2>/dev/null || true
+}
+
+# Whether a process shows at least the given number of windows, managed or not.
+has_visible_windows() {
+    (($(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l) >= $2))
+}
+
+# A managed window of a process besides the given one; empty while there is none.
+second_window() {
+    wmctrl -lp 2>/dev/null | awk -v pid="$1" -v main="$2" '$3 == pid && $1 != main { print $1; exit }'
+}
+has_second_window() {
+    [ -n "$(second_window "$@")" ]
 }
