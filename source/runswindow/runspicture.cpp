@@ -83,7 +83,6 @@ RunsPicture::RunsPicture(QWidget *parent) : QWidget(parent)
     installRunsAccessibleInterfaces();
     setAccessibleName(pictureName.toString());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setRuns({}, pictureSpan(QDateTime::fromMSecsSinceEpoch(0)));
 }
 
 void RunsPicture::setRuns(const RunLanes &lanes, const PictureSpan &span)
@@ -152,6 +151,10 @@ void RunsPicture::paintEvent(QPaintEvent *)
     painter.fillRect(QRect(outer.left(), outer.bottom() - line + 1, outer.width(), line), border);
     painter.fillRect(QRect(outer.left(), outer.top(), line, outer.height()), border);
     painter.fillRect(QRect(outer.right() - line + 1, outer.top(), line, outer.height()), border);
+    // nothing to draw on before the first runs
+    if (!m_span.now.isValid()) {
+        return;
+    }
 
     const int left = outer.left() + grid.pixels(margin);
     const int width = outer.right() - grid.pixels(margin) - left + 1;
