@@ -10,7 +10,8 @@
 # docs/earlier-runs.png and docs/earlier-runs-150.png, the window Earlier runs at 100 and 150 % with
 # the history of tests/desktop/earlier-runs.csv, and, once
 # scripts/windows.sh has built the zip, docs/wine-notification.png, Windows' notification of a
-# log that cannot be written, on Wine's own desktop (from tests/desktop/tst_wine.sh).
+# log that cannot be written, on Wine's own desktop, and docs/earlier-runs-wine.png, Earlier runs
+# under Wine (both from tests/desktop/tst_wine.sh).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$top/scripts/deps.sh"
@@ -143,7 +144,9 @@ echo "wrote docs/window.png ($(identify -format '%wx%h' "$top/docs/window.png"))
 if [ -f "$top/build-windows/kelvora-windows.zip" ]; then
     unpacked=$(mktemp -d)
     unzip -q "$top/build-windows/kelvora-windows.zip" -d "$unpacked"
-    bash "$top/tests/desktop/tst_wine.sh" "$unpacked/KelVora/kelvora.exe" "$top/docs/wine-notification.png" >/dev/null
+    bash "$top/tests/desktop/tst_wine.sh" "$unpacked/KelVora/kelvora.exe" "$top/docs/wine-notification.png" \
+        "$top/docs/earlier-runs-wine.png" >/dev/null
     rm -rf "$unpacked"
-    echo "wrote docs/wine-notification.png ($(identify -format '%wx%h' "$top/docs/wine-notification.png"))"
+    echo "wrote docs/wine-notification.png ($(identify -format '%wx%h' "$top/docs/wine-notification.png"))" \
+        "and docs/earlier-runs-wine.png ($(identify -format '%wx%h' "$top/docs/earlier-runs-wine.png"))"
 fi

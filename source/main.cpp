@@ -76,6 +76,10 @@ void tellWhatTheStartFound(const CurrentRun::Started &started, const QIcon &icon
 
 int main(int argc, char *argv[])
 {
+    // Qt's compiled regular expressions keep a stack per thread in a thread_local, and the MinGW
+    // build hung at its exit under Wine once Earlier runs had matched one in its reading thread.
+    // Interpreted, they leave it alone; 100,000 runs read 45 ms slower of 0.5 s.
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
     // before the display is looked at, so that a terminal without one (ssh) still gets its answer
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {

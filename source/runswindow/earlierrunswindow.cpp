@@ -178,7 +178,8 @@ void EarlierRunsWindow::readHistory()
     m_readers.append(reader);
     connect(reader, &QThread::finished, this, [this, reader, read, number] {
         m_readers.removeOne(reader);
-        reader->deleteLater();
+        reader->wait();
+        delete reader;
         if (number == m_readNumber) {
             showRead(*read);
         }

@@ -8,13 +8,15 @@
 # form that Wine takes from LC_ALL, as the Windows region settings would give it; a second start
 # in the same folder handing over to the first; and a log that cannot be written told in the
 # notification from the tray, on Wine's own desktop.
-# Usage: tst_wine.sh path/to/kelvora.exe [notification.png]
+# Usage: tst_wine.sh path/to/kelvora.exe [notification.png [earlier-runs.png]]
 #   kelvora.exe with its DLLs beside it, as the zip lays it out; the picture of Wine's desktop
-#   showing the notification is kept where the second argument says
+#   showing the notification is kept where the second argument says, and one of the window
+#   Earlier runs where the third does
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 kelvora=$(realpath "$1")
 picture=${2:-}
+earlier_runs_picture=${3:-}
 # what the zip holds must be enough: no DLLs from elsewhere
 unset WINEPATH
 
@@ -143,6 +145,58 @@ wait_until 18 has_state "$window" Iconic || fail "the first window not minimised
 elapsed=$(seconds_since "$restored_at")
 is_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after the second start, not 15"
 ok "a second start handed over: '$(tr -d '\r' <"$session_dir/second.out")'; the window came up and went back $elapsed s later"
+close_and_expect_success "$window" $pid
+
+# Earlier runs from the context menu, Shift+F10, Down and Return, with the history of
+# earlier-runs.csv where the Windows build keeps it, the user's local application data; a clock
+# standing at 10:20:17 on 16 Dec 2026 in UTC, the zone of that file's times. Escape closes it, the
+# counting window goes on; opened again, it leaves the program's end to the counting window.
+history=$("$wine" winepath -u "$("$wine" cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')")/KelVora
+rm -rf "$history" && mkdir -p "$history"
+cp "$(dirname "${BASH_SOURCE[0]}")/earlier-runs.csv" "$history/runs.csv"
+mkdir "$session_dir/runs" && cd "$session_dir/runs"
+start_with_clock_at "2026-12-16 10:20:17" env TZ=UTC LC_ALL=en_GB.UTF-8 "$wine" "$kelvora"
+pid=$!
+wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
+window=$(windows_of_kelvora | head -n 1)
+wmctrl -i -a "$window"
+wait_until 5 has_state "$window" Normal || fail "the window did not restore"
+wait_until 5 is_viewable "$window" || fail "the restored window is not shown"
+has_earlier_runs() {
+    [ -n "$(other_window "$window")" ] && has_title "$(other_window "$window")" "Earlier runs – KelVora"
+}
+# the program's shown windows, managed or not, as its menu is not
+shown_windows() {
+    xdotool search --onlyvisible --class kelvora.exe 2>/dev/null | wc -l
+}
+shows_more_than() {
+    (($(shown_windows) > $1))
+}
+is_not_viewable() {
+    ! is_viewable "$1"
+}
+# the menu takes the keys once it shows
+open_earlier_runs() {
+    local before
+    xdotool windowactivate --sync "$window"
+    before=$(shown_windows)
+    xdotool key shift+F10
+    wait_until 3 shows_more_than "$before" || fail "no menu after Shift+F10"
+    xdotool key Down Return
+    wait_until 10 has_earlier_runs || fail "Earlier runs did not open: $(wmctrl -l)"
+}
+open_earlier_runs
+runs=$(other_window "$window")
+wait_until 5 is_viewable "$runs" || fail "Earlier runs is not shown"
+# its read, and Wine's drawing
+sleep 2
+[ -z "$earlier_runs_picture" ] || import -window "$runs" "$earlier_runs_picture"
+ok "Shift+F10, Down and Return open '$(title "$runs")' beside the counting window"
+xdotool key Escape
+wait_until 5 is_not_viewable "$runs" || fail "Escape did not close Earlier runs"
+has_state "$window" Normal || has_state "$window" Iconic || fail "the counting window went with Earlier runs"
+ok "Escape closes Earlier runs; the counting window stays"
+open_earlier_runs
 close_and_expect_success "$window" $pid
 
 # A log that cannot be written, told in Windows' own notification: Wine shows the tray icon's
