@@ -177,6 +177,8 @@ void EarlierRunsWindow::readHistory()
     QThread *reader = QThread::create([read, folder = m_folder, now = m_clock.now()] { read->take(folder, now); });
     m_readers.append(reader);
     connect(reader, &QThread::finished, this, [this, reader, read, number] {
+        // it has ended but for its last steps; deleted later, it would outlive an event loop that
+        // has stopped, as at the program's end
         m_readers.removeOne(reader);
         reader->wait();
         delete reader;
