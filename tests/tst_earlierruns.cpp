@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <QtMath>
 
 namespace
 {
@@ -174,6 +175,8 @@ private Q_SLOTS:
     void screenReaderCells_data();
     void screenReaderCells();
     void screenReaderFiguresAndPicture();
+    void pictureOnWholePixels_data();
+    void pictureOnWholePixels();
     void hundredThousandRuns();
 };
 
@@ -593,8 +596,7 @@ void TestEarlierRuns::screenReaderCells()
     QAccessibleInterface *shown = table->tableInterface()->cellAt(row, column);
     QVERIFY(shown);
     QTEST(shown->text(QAccessible::Name), "name");
-    QCOMPARE(shown->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
-        runColumnHeading(RunColumn(column)));
+    QCOMPARE(table->tableInterface()->columnDescription(column), runColumnHeading(RunColumn(column)));
 }
 
 void TestEarlierRuns::screenReaderFiguresAndPicture()
@@ -622,6 +624,55 @@ void TestEarlierRuns::screenReaderFiguresAndPicture()
     QCOMPARE(picture->text(QAccessible::Name), u"Runs of the last 4 weeks"_qs);
     QCOMPARE(picture->text(QAccessible::Description),
         u"4 weeks to 17 Dec: 3 runs, 1 ended unexpectedly, on 16 Dec at 10:59"_qs);
+}
+
+void TestEarlierRuns::pictureOnWholePixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+
+    // the display scales people use; at 100 % every edge is whole anyway
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("175 %") << 1.75;
+    QTest::newRow("200 %") << 2.0;
+}
+
+// The colours of the picture's lanes, drawn at @p ratio: its ground, weekends, day and week lines,
+// bars, marks and the line of now.
+QSet<QRgb> laneColours(RunsPicture &picture, qreal ratio)
+{
+    QImage image((QSizeF(picture.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    picture.render(&image);
+    // within the picture's margin of 6 logical pixels, in its first two lanes of 18
+    const auto inside = [ratio](int logical) { return qCeil(logical * ratio) + 1; };
+    QSet<QRgb> colours;
+    for (int y = inside(6); y < qFloor((6 + 2 * 18) * ratio) - 1; ++y) {
+        for (int x = inside(6); x < image.width() - inside(6); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours;
+}
+
+void TestEarlierRuns::pictureOnWholePixels()
+{
+    QFETCH(qreal, ratio);
+
+    QTemporaryDir folder;
+    writeHistory(folder, fourRuns);
+    FakeClock clock(now);
+    EarlierRuns earlierRuns(folder.path(), clock, QIcon());
+    EarlierRunsWindow *window = openAndWait(earlierRuns);
+    QVERIFY(window);
+    auto *picture = window->findChild<RunsPicture *>(u"picture"_qs);
+
+    // every colour at a scale is one of those at 100 %: no edge is smeared across two pixels
+    const QSet<QRgb> whole = laneColours(*picture, 1);
+    const QSet<QRgb> scaled = laneColours(*picture, ratio);
+    QVERIFY2(whole.size() >= 5, qPrintable(QString::number(whole.size()) + u" colours at 100 %"));
+    QSet<QRgb> smeared = scaled - whole;
+    QVERIFY2(smeared.isEmpty(), qPrintable(QString::number(smeared.size()) + u" colours not drawn at 100 %"));
 }
 
 void TestEarlierRuns::hundredThousandRuns()

@@ -57,7 +57,9 @@ bool isDark(const QColor &ground)
 class DeviceGrid
 {
 public:
-    DeviceGrid(const QWidget *widget, const QTransform &toDevice) : m_ratio(widget->devicePixelRatioF())
+    // the painter's scale, which is the widget's device pixel ratio on the screen and an image's
+    // when it is drawn into one
+    DeviceGrid(const QWidget *widget, const QTransform &toDevice) : m_ratio(toDevice.m11())
     {
         // a widget may begin part of the way into a device pixel, as 9 logical pixels make 11.25 at
         // 125 %; it owns the pixels that its edges round to
@@ -87,11 +89,11 @@ RunsPicture::RunsPicture(QWidget *parent) : QWidget(parent)
 
 void RunsPicture::setRuns(const RunLanes &lanes, const PictureSpan &span)
 {
-    const bool taller = std::min(lanes.lanes, tallestLanes) != std::min(m_lanes.lanes, tallestLanes);
+    const int heightBefore = plotHeight();
     m_lanes = lanes;
     m_span = span;
     setAccessibleDescription(pictureSummary(m_lanes, m_span, locale()));
-    if (taller) {
+    if (plotHeight() != heightBefore) {
         updateGeometry();
     }
     update();
