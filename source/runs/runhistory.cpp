@@ -167,7 +167,7 @@ Tail readTail(QFile &history)
             continue;
         }
         tail.lastRun = readRunRecordLine(line);
-        tail.damaged = tail.damaged || !line.endsWith('\n') || !tail.lastRun;
+        tail.damaged = tail.damaged || !tail.lastRun;
     }
     return tail;
 }
@@ -278,7 +278,7 @@ RunsRead readRuns(const QString &folder)
             if (isHeader(line) || isBlank(line)) {
                 return;
             }
-            if (const std::optional<RunRecord> run = readRunRecordLine(line); run && line.endsWith('\n')) {
+            if (const std::optional<RunRecord> run = readRunRecordLine(line)) {
                 read.runs.append(*run);
             } else {
                 read.damagedLines.append(number);
@@ -391,7 +391,7 @@ QString CurrentRun::recordStart()
 
 QString CurrentRun::finish(RunEnd how, const QDateTime &at)
 {
-    if (m_finished || m_key.isEmpty()) {
+    if (m_finished || !m_lock || !m_lock->isLocked()) {
         return {};
     }
     m_finished = true;
@@ -409,8 +409,9 @@ QString CurrentRun::finish(RunEnd how, const QDateTime &at)
     if (failure) {
         // the run's own file keeps its end, for the next start to write
         writeRunFile(runFile, m_run);
-        return u"cannot write the end of this run into the history of runs: "_qs % *failure;
+    } else {
+        QFile::remove(runFile);
     }
-    QFile::remove(runFile);
-    return {};
+    m_lock->unlock();
+    return failure ? u"cannot write the end of this run into the history of runs: "_qs % *failure : QString();
 }

@@ -180,15 +180,11 @@ QByteArray runRecordLine(const RunRecord &run)
 
 std::optional<RunRecord> readRunRecordLine(QByteArrayView line)
 {
-    if (line.endsWith('\n')) {
-        line.chop(1);
-    }
-    if (line.endsWith('\r')) {
-        line.chop(1);
-    }
-    if (line.isEmpty()) {
+    // a line cut short may still look whole up to where it was cut, in its folder's name
+    if (!line.endsWith('\n')) {
         return std::nullopt;
     }
+    line.chop(line.endsWith("\r\n") ? 2 : 1);
     const std::optional<QStringList> fields = csvFields(QString::fromUtf8(line));
     if (!fields || fields->size() != ColumnCount) {
         return std::nullopt;
