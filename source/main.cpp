@@ -93,6 +93,9 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(frmKelVora::programTitle.toString());
+    // before the run is in the history, so that a session that ends while it starts ends it cleanly
+    SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEnd::quitRequested, &app, &QCoreApplication::quit);
     installAccessibleInterfaces();
     if (!claim.answerLaterStarts()) {
         std::fprintf(stderr, "kelvora: a later start in %s cannot reach this one (%s)\n",
@@ -106,8 +109,6 @@ int main(int argc, char *argv[])
     QObject::connect(&claim, &CountingClaim::comeUpRequested, &window, &frmKelVora::comeUp);
     QObject::connect(
         &window, &frmKelVora::minuteCounted, &window, [&run](const LoggedMinute &minute) { run.noteMinute(minute); });
-    SessionEnd sessionEnd;
-    QObject::connect(&sessionEnd, &SessionEnd::quitRequested, &app, &QCoreApplication::quit);
     // written as the application quits, which at the end of a Windows session is the last the
     // program does before Windows ends it
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&] {

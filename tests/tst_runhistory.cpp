@@ -180,15 +180,20 @@ void TestRunHistory::runningRunLeftAlone()
 
 void TestRunHistory::endCutShortNotWrittenTwice()
 {
-    // killed after its end was written and before its file was removed
+    // killed after its end was written and before its file was removed, its file holding its end;
+    // an earlier run of the same start, killed, holds no end
     RunRecord closed = runIn(m_counting->path(), lostStart, RunEnd::Closed);
+    RunRecord killed = runIn(m_counting->path(), lostStart.addMSecs(-500));
     put(historyPath(), runRecordHeader() + runRecordLine(closed));
-    put(runningFile(closed), runRecordHeader() + runRecordLine(runIn(m_counting->path(), lostStart)));
+    put(runningFile(closed), runRecordHeader() + runRecordLine(closed));
+    put(runningFile(killed), runRecordHeader() + runRecordLine(killed));
 
     CurrentRun run(m_state->path(), m_counting->path());
-    QVERIFY(run.start(now).lostRuns.isEmpty());
-    QCOMPARE(endsOf(readRuns(m_state->path()).runs), (QList<RunEnd> {RunEnd::Closed, RunEnd::Running}));
+    QCOMPARE(run.start(now).lostRuns.size(), 1);
+    QCOMPARE(endsOf(readRuns(m_state->path()).runs),
+        (QList<RunEnd> {RunEnd::Closed, RunEnd::Unexpected, RunEnd::Running}));
     QVERIFY(!QFile::exists(runningFile(closed)));
+    QVERIFY(!QFile::exists(runningFile(killed)));
 }
 
 void TestRunHistory::damagedHistoryKeptAndRead()

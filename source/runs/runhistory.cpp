@@ -6,9 +6,11 @@
 #include "runningtimelog.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -36,6 +38,37 @@ constexpr std::chrono::milliseconds lockWait {5000};
 QString nativePath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// A process killed while it made a lock file leaves it empty. Such a file names no process that
+// Qt could find gone, and a lock that a run holds for its whole life is never stale by its age; one
+// that has stayed empty this long was left so, as a lock's maker writes it at once.
+constexpr std::chrono::seconds emptyLockAge {2};
+constexpr std::chrono::milliseconds lockRetry {20};
+
+bool isLeftEmpty(const QLockFile &lock)
+{
+    qint64 holder = 0;
+    const QFileInfo file(lock.fileName());
+    // the clock may have been set since, either way
+    return file.exists() && !lock.getLockInfo(&holder, nullptr, nullptr)
+        && qAbs(file.lastModified().secsTo(QDateTime::currentDateTime())) >= emptyLockAge.count();
+}
+
+// Takes @p lock within @p wait, a lock left empty by a killed process included.
+bool takeLock(QLockFile &lock, std::chrono::milliseconds wait = {})
+{
+    const QDeadlineTimer deadline(wait);
+    while (!lock.tryLock(0)) {
+        if (isLeftEmpty(lock)) {
+            QFile::remove(lock.fileName());
+        } else if (deadline.hasExpired()) {
+            return false;
+        } else {
+            QThread::msleep(lockRetry.count());
+        }
+    }
+    return true;
 }
 
 // Calls @p take with each line of @p file and its number from 1, the line end included; a line
@@ -136,10 +169,10 @@ std::optional<QString> writeRunFile(const QString &path, const RunRecord &run)
     return std::nullopt;
 }
 
-// The history's end: whether it is whole, and its last record.
+// The history's end: whether it is whole, and its last line.
 struct Tail {
     bool damaged = false;
-    std::optional<RunRecord> lastRun;
+    QByteArray lastLine;
 };
 
 Tail readTail(QFile &history)
@@ -166,8 +199,8 @@ Tail readTail(QFile &history)
         if (isHeader(line) || isBlank(line)) {
             continue;
         }
-        tail.lastRun = readRunRecordLine(line);
-        tail.damaged = tail.damaged || !tail.lastRun;
+        tail.lastLine = line.toByteArray();
+        tail.damaged = tail.damaged || !readRunRecordLine(line);
     }
     return tail;
 }
@@ -221,7 +254,7 @@ public:
                 return u"cannot make the folder "_qs % nativePath(m_folder);
             }
         }
-        if (!m_lock.tryLock(int(lockWait.count()))) {
+        if (!takeLock(m_lock, lockWait)) {
             qint64 holder = 0;
             m_lock.getLockInfo(&holder, nullptr, nullptr);
             return u"another KelVora (process "_qs % QString::number(holder) % u") holds the lock "
@@ -295,7 +328,7 @@ RunsRead readRuns(const QString &folder)
         }
         QLockFile lock(running.filePath(runFile.completeBaseName() % lockSuffix));
         lock.setStaleLockTime(0);
-        unfinished.append(asItStands(*run, lock.tryLock(0)));
+        unfinished.append(asItStands(*run, takeLock(lock)));
     }
     std::sort(unfinished.begin(), unfinished.end(),
         [](const RunRecord &a, const RunRecord &b) { return a.started < b.started; });
@@ -338,7 +371,7 @@ QString CurrentRun::foldLostRuns(QList<RunRecord> &lost)
     for (const QFileInfo &runFile : running.entryInfoList({u"*"_qs % runSuffix}, QDir::Files)) {
         QLockFile lock(running.filePath(runFile.completeBaseName() % lockSuffix));
         lock.setStaleLockTime(0);
-        if (!lock.tryLock(0)) {
+        if (!takeLock(lock)) {
             continue;
         }
         const std::optional<RunRecord> run = readRunFile(runFile.filePath());
@@ -346,11 +379,12 @@ QString CurrentRun::foldLostRuns(QList<RunRecord> &lost)
             continue;
         }
         const RunRecord ended = asItStands(*run, true);
-        // an end cut short between its record and the removal of its file is written already
-        const bool written = tail.lastRun && tail.lastRun->started == ended.started
-            && tail.lastRun->folder == ended.folder && tail.lastRun->end != RunEnd::Running;
+        const QByteArray line = runRecordLine(ended);
+        // A run that ended as it should wrote its end into its own file before the history; killed
+        // before it removed that file, its record is the history's last line already.
+        const bool written = run->end != RunEnd::Running && tail.lastLine == line;
         if (!written) {
-            if (const std::optional<QString> failure = append(history.file(), runRecordLine(ended))) {
+            if (const std::optional<QString> failure = append(history.file(), line)) {
                 return u"cannot write to "_qs % history.path() % u": " % *failure;
             }
             if (ended.end == RunEnd::Unexpected) {
@@ -364,7 +398,7 @@ QString CurrentRun::foldLostRuns(QList<RunRecord> &lost)
         if (!running.exists(lockFile.completeBaseName() % runSuffix)) {
             QLockFile lock(lockFile.filePath());
             lock.setStaleLockTime(0);
-            lock.tryLock(0);
+            takeLock(lock);
         }
     }
     std::sort(lost.begin(), lost.end(), [](const RunRecord &a, const RunRecord &b) { return a.started < b.started; });
@@ -397,7 +431,10 @@ QString CurrentRun::finish(RunEnd how, const QDateTime &at)
     m_finished = true;
     m_run.end = how;
     m_run.ended = at;
+    // The run's own file takes its end first: a kill from here on, or a history that cannot be
+    // written, leaves the end for the next start to write, and never a run taken for a lost one.
     const QString runFile = QDir(runningFolder(m_folder)).filePath(m_key % runSuffix);
+    writeRunFile(runFile, m_run);
     History history(m_folder);
     std::optional<QString> failure = history.open();
     if (!failure) {
@@ -406,10 +443,7 @@ QString CurrentRun::finish(RunEnd how, const QDateTime &at)
             failure = history.path() % u": " % *failure;
         }
     }
-    if (failure) {
-        // the run's own file keeps its end, for the next start to write
-        writeRunFile(runFile, m_run);
-    } else {
+    if (!failure) {
         QFile::remove(runFile);
     }
     m_lock->unlock();
