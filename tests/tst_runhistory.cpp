@@ -190,8 +190,8 @@ void TestRunHistory::endCutShortNotWrittenTwice()
 
     CurrentRun run(m_state->path(), m_counting->path());
     QCOMPARE(run.start(now).lostRuns.size(), 1);
-    QCOMPARE(endsOf(readRuns(m_state->path()).runs),
-        (QList<RunEnd> {RunEnd::Closed, RunEnd::Unexpected, RunEnd::Running}));
+    QCOMPARE(
+        endsOf(readRuns(m_state->path()).runs), (QList<RunEnd> {RunEnd::Closed, RunEnd::Unexpected, RunEnd::Running}));
     QVERIFY(!QFile::exists(runningFile(closed)));
     QVERIFY(!QFile::exists(runningFile(killed)));
 }
