@@ -267,7 +267,8 @@ std::optional<RunRecord> readRunRecordLine(QByteArrayView line)
     }
     run.started = *started;
     run.end = *end;
-    run.folder = fields->at(FolderColumn);
+    // as the history writes it: a control character there stands for itself no more than in a name shown
+    run.folder = withControlPictures(fields->at(FolderColumn));
 
     // a minute has both its time and its counters, or neither
     if (!fields->at(LastMinuteColumn).isEmpty() || !fields->at(RunningTimeColumn).isEmpty()) {

@@ -11,6 +11,8 @@ fuzzer=$1
 corpus=$2
 seconds=$3
 inputs=$4
+# what a fuzzer writes, and flushes to disk, costs next to nothing in memory
+[ -w /dev/shm ] && export TMPDIR=/dev/shm
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus"
