@@ -241,10 +241,10 @@ void TestRunHistory::historyThatCannotBeWritten()
         QVERIFY(QDir().mkpath(historyPath()));
     } else {
         put(historyPath(), runRecordHeader());
-        QVERIFY(QFile::setPermissions(historyPath(), {}));
         QFile probe(historyPath());
-        if (probe.open(QIODevice::ReadOnly)) {
-            QSKIP("this process reads files it may not (root); ctest runs it without that privilege");
+        if (!QFile::setPermissions(historyPath(), {}) || probe.open(QIODevice::ReadOnly)) {
+            QSKIP("this process reads files it may not (root, or Windows, whose files Qt cannot make "
+                  "unreadable); ctest runs it without that privilege on Linux");
         }
     }
     CurrentRun run(m_state->path(), m_counting->path());

@@ -48,10 +48,9 @@ constexpr std::chrono::milliseconds lockRetry {20};
 
 bool isLeftEmpty(const QLockFile &lock)
 {
-    qint64 holder = 0;
     const QFileInfo file(lock.fileName());
     // the clock may have been set since, either way
-    return file.exists() && !lock.getLockInfo(&holder, nullptr, nullptr)
+    return file.exists() && file.size() == 0
         && qAbs(file.lastModified().secsTo(QDateTime::currentDateTime())) >= emptyLockAge.count();
 }
 
@@ -60,13 +59,13 @@ bool takeLock(QLockFile &lock, std::chrono::milliseconds wait = {})
 {
     const QDeadlineTimer deadline(wait);
     while (!lock.tryLock(0)) {
-        if (isLeftEmpty(lock)) {
-            QFile::remove(lock.fileName());
-        } else if (deadline.hasExpired()) {
-            return false;
-        } else {
-            QThread::msleep(lockRetry.count());
+        if (isLeftEmpty(lock) && QFile::remove(lock.fileName())) {
+            continue;
         }
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(lockRetry.count());
     }
     return true;
 }

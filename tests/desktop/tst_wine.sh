@@ -6,8 +6,9 @@
 # running time in its title, the log line's bytes at the first counted minute, minimised again 15
 # seconds after a restore, closed with status 0; the target-date prompt in the British short date
 # form that Wine takes from LC_ALL, as the Windows region settings would give it; a second start
-# in the same folder handing over to the first; and a log that cannot be written told in the
-# notification from the tray, on Wine's own desktop.
+# in the same folder handing over to the first; the history of runs after taskkill /F and the end of
+# the session; and a log that cannot be written told in the notification from the tray, on Wine's
+# own desktop.
 # Usage: tst_wine.sh path/to/kelvora.exe [notification.png]
 #   kelvora.exe with its DLLs beside it, as the zip lays it out; the picture of Wine's desktop
 #   showing the notification is kept where the second argument says
@@ -144,6 +145,36 @@ elapsed=$(seconds_since "$restored_at")
 is_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after the second start, not 15"
 ok "a second start handed over: '$(tr -d '\r' <"$session_dir/second.out")'; the window came up and went back $elapsed s later"
 close_and_expect_success "$window" $pid
+
+# The history of runs in %LOCALAPPDATA%\KelVora: a run killed as Task Manager kills it is written
+# as lost by the next start, and one that the end of the Windows session ends as ended with it,
+# with its claim on the folder given up.
+mkdir "$session_dir/runs" && cd "$session_dir/runs"
+newest_run_end() {
+    "$wine" "$kelvora" --runs=csv 2>/dev/null | tr -d '\r' | awk -F, 'NR == 2 { print $7 }'
+}
+start_kelvora() {
+    "$wine" "$kelvora" 2>"$session_dir/runs.err" &
+    pid=$!
+    wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
+    window=$(windows_of_kelvora | head -n 1)
+}
+start_kelvora
+"$wine" taskkill /F /IM kelvora.exe >/dev/null 2>&1 || fail "taskkill /F did not end the program"
+wait_until 10 has_no_kelvora_window || fail "the program still shows 10 s after taskkill /F"
+wait $pid 2>/dev/null || true
+start_kelvora
+[ "$(newest_run_end)" = unexpected ] || fail "after taskkill /F the newest run ended: $(newest_run_end)"
+grep -q '^kelvora: the last run ended unexpectedly: it had counted no minute yet' "$session_dir/runs.err" ||
+    fail "the start after taskkill /F said: $(cat "$session_dir/runs.err")"
+ok "taskkill /F: the next start wrote the run as lost and said '$(tr -d '\r' <"$session_dir/runs.err")'"
+"$wine" wineboot --end-session >/dev/null 2>&1
+wait_until 10 has_no_kelvora_window || fail "the program still shows 10 s after the session's end"
+[ "$(newest_run_end)" = session-ended ] || fail "after the session's end the newest run ended: $(newest_run_end)"
+leftovers=$(find "$WINEPREFIX/drive_c/users" -name 'kelvora-*.lock')
+[ -z "$leftovers" ] || fail "the session's end left $leftovers"
+ok "wineboot --end-session: the run ended with the session, its claim's lock file gone"
+wait $pid 2>/dev/null || true
 
 # A log that cannot be written, told in Windows' own notification: Wine shows the tray icon's
 # message on its own desktop, with a taskbar, so the program runs there and the desktop is
