@@ -150,8 +150,9 @@ close_and_expect_success "$window" $pid
 # as lost by the next start, and one that the end of the Windows session ends as ended with it,
 # with its claim on the folder given up.
 mkdir "$session_dir/runs" && cd "$session_dir/runs"
+# how the newest run that no longer runs ended
 newest_run_end() {
-    "$wine" "$kelvora" --runs=csv 2>/dev/null | tr -d '\r' | awk -F, 'NR == 2 { print $7 }'
+    "$wine" "$kelvora" --runs=csv 2>/dev/null | tr -d '\r' | awk -F, 'NR > 1 && $7 != "running" { print $7; exit }'
 }
 start_kelvora() {
     "$wine" "$kelvora" 2>"$session_dir/runs.err" &
@@ -161,8 +162,11 @@ start_kelvora() {
 }
 start_kelvora
 "$wine" taskkill /F /IM kelvora.exe >/dev/null 2>&1 || fail "taskkill /F did not end the program"
-wait_until 10 has_no_kelvora_window || fail "the program still shows 10 s after taskkill /F"
-wait $pid 2>/dev/null || true
+# quiet, or bash says "Killed" when it notices
+{
+    wait_until 10 has_no_kelvora_window || fail "the program still shows 10 s after taskkill /F"
+    wait $pid || true
+} 2>/dev/null
 start_kelvora
 [ "$(newest_run_end)" = unexpected ] || fail "after taskkill /F the newest run ended: $(newest_run_end)"
 grep -q '^kelvora: the last run ended unexpectedly: it had counted no minute yet' "$session_dir/runs.err" ||
