@@ -17,6 +17,8 @@
 #include <QDir>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 namespace
 {
@@ -71,6 +73,18 @@ void tellWhatTheStartFound(const CurrentRun::Started &started, const QIcon &icon
             ->notify(u"The history of runs needs attention"_qs, body, DesktopNotifier::Weight::Warning);
     }
 }
+
+// Writes the run's end and gives up the claim on its folder, however the program ends.
+std::function<void(RunEnd)> endOfRun;
+
+// Qt's X11 platform ends the program with exit() when the display goes away under it, as at the
+// end of a session whose X server goes first.
+void endRunAtExit()
+{
+    if (endOfRun) {
+        endOfRun(RunEnd::SessionEnded);
+    }
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -104,6 +118,13 @@ int main(int argc, char *argv[])
 
     CurrentRun run(runHistoryFolder(), claim.folder());
     const CurrentRun::Started started = run.start(systemClock().now());
+    endOfRun = [&run, &claim](RunEnd how) {
+        if (const QString problem = run.finish(how, systemClock().now()); !problem.isEmpty()) {
+            std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
+        }
+        claim.release();
+    };
+    std::atexit(endRunAtExit);
 
     frmKelVora window(systemClock());
     QObject::connect(&claim, &CountingClaim::comeUpRequested, &window, &frmKelVora::comeUp);
@@ -111,14 +132,11 @@ int main(int argc, char *argv[])
         &window, &frmKelVora::minuteCounted, &window, [&run](const LoggedMinute &minute) { run.noteMinute(minute); });
     // written as the application quits, which at the end of a Windows session is the last the
     // program does before Windows ends it
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&] {
-        const RunEnd how = sessionEnd.isEnding() ? RunEnd::SessionEnded : RunEnd::Closed;
-        if (const QString problem = run.finish(how, systemClock().now()); !problem.isEmpty()) {
-            std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
-        }
-        claim.release();
-    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
+        [&sessionEnd] { endOfRun(sessionEnd.isEnding() ? RunEnd::SessionEnded : RunEnd::Closed); });
     window.showMinimized();
     tellWhatTheStartFound(started, window.windowIcon(), &window);
-    return app.exec();
+    const int status = app.exec();
+    endOfRun = nullptr;
+    return status;
 }

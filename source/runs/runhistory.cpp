@@ -277,6 +277,16 @@ private:
     QLockFile m_lock;
 };
 
+// The files of @p folder whose names end in @p suffix. Qt's name filters are regular expressions,
+// and the history is read on a thread of its own too, where Qt's compiled expressions keep a stack
+// that Windows may not let go of when the program ends.
+QFileInfoList filesEndingIn(const QDir &folder, QStringView suffix)
+{
+    QFileInfoList files = folder.entryInfoList(QDir::Files);
+    files.removeIf([suffix](const QFileInfo &file) { return !file.fileName().endsWith(suffix); });
+    return files;
+}
+
 QString runningFolder(const QString &folder)
 {
     return QDir(folder).filePath(runningName.toString());
@@ -320,7 +330,7 @@ RunsRead readRuns(const QString &folder)
 
     QList<RunRecord> unfinished;
     const QDir running(runningFolder(folder));
-    for (const QFileInfo &runFile : running.entryInfoList({u"*"_qs % runSuffix}, QDir::Files)) {
+    for (const QFileInfo &runFile : filesEndingIn(running, runSuffix)) {
         const std::optional<RunRecord> run = readRunFile(runFile.filePath());
         if (!run) {
             continue;
@@ -367,7 +377,7 @@ QString CurrentRun::foldLostRuns(QList<RunRecord> &lost)
     }
 
     const QDir running(runningFolder(m_folder));
-    for (const QFileInfo &runFile : running.entryInfoList({u"*"_qs % runSuffix}, QDir::Files)) {
+    for (const QFileInfo &runFile : filesEndingIn(running, runSuffix)) {
         QLockFile lock(running.filePath(runFile.completeBaseName() % lockSuffix));
         lock.setStaleLockTime(0);
         if (!takeLock(lock)) {
@@ -393,7 +403,7 @@ QString CurrentRun::foldLostRuns(QList<RunRecord> &lost)
         QFile::remove(runFile.filePath());
     }
     // a lock whose run was killed before it wrote its file
-    for (const QFileInfo &lockFile : running.entryInfoList({u"*"_qs % lockSuffix}, QDir::Files)) {
+    for (const QFileInfo &lockFile : filesEndingIn(running, lockSuffix)) {
         if (!running.exists(lockFile.completeBaseName() % runSuffix)) {
             QLockFile lock(lockFile.filePath());
             lock.setStaleLockTime(0);

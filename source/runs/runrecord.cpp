@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <array>
 #include <cstdlib>
@@ -225,8 +224,9 @@ QString timeWithOffset(const QDateTime &at)
 
 QString csvField(const QString &text)
 {
-    static const QRegularExpression needsQuotes(uR"([,"\r\n]|^ | $)"_qs);
-    if (!needsQuotes.match(text).hasMatch()) {
+    const bool needsQuotes = text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n')
+        || text.startsWith(u' ') || text.endsWith(u' ');
+    if (!needsQuotes) {
         return text;
     }
     QString doubled = text;

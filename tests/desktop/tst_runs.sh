@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # Every run is kept in the history of runs with how it ended: closed; ended with the session at
-# SIGTERM, SIGHUP and SIGINT, with status 0 and nothing left in the runtime folder; or, killed,
+# SIGTERM, SIGHUP and SIGINT, with status 0 and nothing left in the runtime folder, and when its
+# display goes away; or, killed,
 # unexpected, which the next start writes with the last minute of the killed run's log and says.
 # Two KelVoras in two folders keep both their runs. kelvora --runs prints them as a table, CSV and
 # JSON, without a display.
@@ -99,6 +100,23 @@ close_and_expect_success "$window" $pid
 [ "$(ends | tail -2 | sort | tr '\n' ' ')" = "closed closed " ] || fail "two at once are written as: $(tail -2 "$history")"
 ok "two KelVoras at once, in two folders: both runs kept"
 
+# The display goes away under it, as at the end of a session whose X server goes first: Qt ends
+# the program, and the run ends with the session all the same.
+start_xvfb
+dying_display=${session_pids[-1]}
+DISPLAY=:$(cat "$session_dir/display") "$kelvora" 2>"$session_dir/display.err" &
+pid=$!
+has_run_file() {
+    compgen -G "$XDG_STATE_HOME/kelvora/running/$1-*.run" >/dev/null
+}
+wait_until 30 has_run_file $pid || fail "no run recorded on the second display: $(cat "$session_dir/display.err")"
+sleep 1
+kill $dying_display
+wait_until 10 has_ended $pid || fail "the program still runs 10 s after its display went away"
+[ "$(ends | tail -1)" = session-ended ] || fail "after its display went away the history ends: $(last_record)"
+nothing_running || fail "left after the display went away: $(ls -A "$XDG_STATE_HOME/kelvora/running")"
+ok "the display gone: the run ended with the session ($(head -1 "$session_dir/display.err"))"
+
 # What --runs prints, without a display.
 runs() {
     env -u DISPLAY "$kelvora" "$@"
@@ -106,20 +124,20 @@ runs() {
 text=$(runs --runs)
 [ "$(printf '%s\n' "$text" | head -1)" = "$(printf '%s\n' "$text" | head -1 | grep '^Started  *Ended or last seen  *Counted  *Clock span  *How it ended  *Folder$')" ] ||
     fail "--runs prints: $text"
-[[ "$text" == *"7 runs, 1 ended unexpectedly; counted: longest 1 min,"* ]] || fail "--runs prints: $text"
-[ "$(printf '%s\n' "$text" | grep -c 'ended with the session')" = 3 ] || fail "--runs prints: $text"
+[[ "$text" == *"8 runs, 1 ended unexpectedly; counted: longest 1 min,"* ]] || fail "--runs prints: $text"
+[ "$(printf '%s\n' "$text" | grep -c 'ended with the session')" = 4 ] || fail "--runs prints: $text"
 csv=$(runs --runs=csv)
 [ "$(printf '%s\n' "$csv" | head -1)" = $'started,last_minute,running_time,counted_minutes,clock_minutes,ended,end,folder\r' ] &&
-    [ "$(printf '%s\n' "$csv" | wc -l)" = 8 ] || fail "--runs=csv prints: $csv"
+    [ "$(printf '%s\n' "$csv" | wc -l)" = 9 ] || fail "--runs=csv prints: $csv"
 runs --runs=json | python3 -c '
 import json, sys
 report = json.load(sys.stdin)
 ends = [run["end"] for run in report["runs"]]
-assert ends == ["closed", "closed", "unexpected", "session-ended", "session-ended", "session-ended", "closed"], ends
-assert report["figures"]["runs"] == 7 and report["figures"]["unexpected_ends"] == 1, report["figures"]
-assert report["runs"][2]["ended"] is None and report["runs"][2]["counted_minutes"] == 1, report["runs"][2]
+assert ends == ["session-ended", "closed", "closed", "unexpected", "session-ended", "session-ended", "session-ended", "closed"], ends
+assert report["figures"]["runs"] == 8 and report["figures"]["unexpected_ends"] == 1, report["figures"]
+assert report["runs"][3]["ended"] is None and report["runs"][3]["counted_minutes"] == 1, report["runs"][3]
 ' || fail "--runs=json prints: $(runs --runs=json)"
-ok "--runs as a table, CSV and JSON: 7 runs, newest first"
+ok "--runs as a table, CSV and JSON: 8 runs, newest first"
 XDG_STATE_HOME=$session_dir/empty runs --runs >"$session_dir/empty.out" || fail "--runs with no history: status $?"
 [ "$(cat "$session_dir/empty.out")" = "No runs in the history yet ($session_dir/empty/kelvora/runs.csv)." ] ||
     fail "--runs with no history prints: $(cat "$session_dir/empty.out")"
