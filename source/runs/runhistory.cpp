@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
@@ -54,6 +55,21 @@ bool isLeftEmpty(const QLockFile &lock)
         && qAbs(file.lastModified().secsTo(QDateTime::currentDateTime())) >= emptyLockAge.count();
 }
 
+// Why a lock file cannot be made, in the system's words, e.g. "No space left on device": Qt tells
+// only whether it was for want of permission, so a file is made and written there to learn it.
+QString whyNoLock(const QLockFile &lock)
+{
+    if (lock.error() == QLockFile::PermissionError) {
+        return u"Permission denied"_qs;
+    }
+    QTemporaryFile probe(QFileInfo(lock.fileName()).dir().filePath(u"probe-XXXXXX"_qs));
+    const QByteArray someBytes(64, ' ');
+    if (!probe.open() || probe.write(someBytes) != someBytes.size() || !probe.flush()) {
+        return probe.errorString();
+    }
+    return u"the system refused it"_qs;
+}
+
 // Takes @p lock within @p wait, a lock left empty by a killed process included.
 bool takeLock(QLockFile &lock, std::chrono::milliseconds wait = {})
 {
@@ -62,7 +78,8 @@ bool takeLock(QLockFile &lock, std::chrono::milliseconds wait = {})
         if (isLeftEmpty(lock) && QFile::remove(lock.fileName())) {
             continue;
         }
-        if (deadline.hasExpired()) {
+        // one that cannot be made at all will not be made by waiting
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
             return false;
         }
         QThread::msleep(lockRetry.count());
@@ -254,6 +271,9 @@ public:
             }
         }
         if (!takeLock(m_lock, lockWait)) {
+            if (m_lock.error() != QLockFile::LockFailedError) {
+                return u"cannot make the lock file "_qs % nativePath(m_lock.fileName()) % u": " % whyNoLock(m_lock);
+            }
             qint64 holder = 0;
             m_lock.getLockInfo(&holder, nullptr, nullptr);
             return u"another KelVora (process "_qs % QString::number(holder) % u") holds the lock "
@@ -434,16 +454,21 @@ QString CurrentRun::recordStart()
 
 QString CurrentRun::finish(RunEnd how, const QDateTime &at)
 {
-    if (m_finished || !m_lock || !m_lock->isLocked()) {
+    if (m_finished || m_key.isEmpty()) {
         return {};
     }
     m_finished = true;
     m_run.end = how;
     m_run.ended = at;
-    // The run's own file takes its end first: a kill from here on, or a history that cannot be
-    // written, leaves the end for the next start to write, and never a run taken for a lost one.
+    // A run whose start is in running/ writes its end there first: a kill from here on, or a
+    // history that cannot be written, leaves the end for the next start to write, and never a run
+    // taken for a lost one. One whose start could not be written there, a full disk say, still
+    // gets its record if the history takes it now.
+    const bool kept = m_lock && m_lock->isLocked();
     const QString runFile = QDir(runningFolder(m_folder)).filePath(m_key % runSuffix);
-    writeRunFile(runFile, m_run);
+    if (kept) {
+        writeRunFile(runFile, m_run);
+    }
     History history(m_folder);
     std::optional<QString> failure = history.open();
     if (!failure) {
@@ -452,9 +477,11 @@ QString CurrentRun::finish(RunEnd how, const QDateTime &at)
             failure = history.path() % u": " % *failure;
         }
     }
-    if (!failure) {
-        QFile::remove(runFile);
+    if (kept) {
+        if (!failure) {
+            QFile::remove(runFile);
+        }
+        m_lock->unlock();
     }
-    m_lock->unlock();
     return failure ? u"cannot write the end of this run into the history of runs: "_qs % *failure : QString();
 }
