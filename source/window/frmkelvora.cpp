@@ -3,6 +3,7 @@
 
 #include "frmkelvora.h"
 
+#include "activation.h"
 #include "captionlabel.h"
 #include "clock.h"
 #include "desktopnotifier.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWindow>
+
+#include <utility>
 
 namespace
 {
@@ -238,16 +241,20 @@ void frmKelVora::StartTicker()
     runTickerPass();
 }
 
-void frmKelVora::comeUp()
+void frmKelVora::comeUp(const QByteArray &activation)
 {
     // the full time from this request, also for a window that is up already
     Timer2->stop();
     // a window the window manager has not minimised yet comes up all the same, and is restored
     m_hasBeenMinimised = true;
+    // an earlier request that the desktop has not met is overtaken by this one
+    if (!m_pendingComeUp.isNull()) {
+        completeLaunch(windowHandle(), m_pendingComeUp);
+    }
+    m_pendingComeUp = activation.isNull() ? QByteArray("") : activation;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    raise();
-    activateWindow();
+    activateForLaunch(windowHandle(), activation);
     armAutoMinimise();
 }
 
@@ -311,7 +318,7 @@ void frmKelVora::runTickerPass()
     }
     if (step.secondChanged) {
         // the title first: while minimised it is all that shows, and the labels can wait a moment
-        if (isMinimized()) {
+        if (isMinimisedCaption()) {
             setWindowTitle(runningTimeCaption(m_runningTime.counters()));
         }
         showCounters();
@@ -342,9 +349,23 @@ void frmKelVora::showCounters()
 void frmKelVora::armAutoMinimise()
 {
     // start() would restart a running countdown, and then a restored window would never minimise
-    if (!m_prompting && !Timer2->isActive() && isNormalState()) {
-        Timer2->start();
+    if (m_prompting || Timer2->isActive() || !isNormalState()) {
+        return;
     }
+    Timer2->start();
+    // the countdown of a come-up starts here, when the window manager shows the window, as after a
+    // restore from the taskbar; and the later start's launcher may stop showing it as starting
+    if (!m_pendingComeUp.isNull()) {
+        completeLaunch(windowHandle(), std::exchange(m_pendingComeUp, QByteArray()));
+    }
+}
+
+bool frmKelVora::isMinimisedCaption() const
+{
+    // The title carries the running time for as long as the window manager keeps the window
+    // minimised, whatever the program asked for: a desktop may refuse or delay a come-up (GNOME's
+    // focus-stealing prevention, a window manager that hangs), and Qt's state then says normal.
+    return isMinimized() || isMinimisedByWindowManager(windowHandle());
 }
 
 bool frmKelVora::isNormalState() const

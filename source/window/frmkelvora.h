@@ -32,9 +32,10 @@ public:
 
     explicit frmKelVora(const Clock &clock, QWidget *parent = nullptr);
 
-    /// Comes up as a restore from the taskbar does, and minimises itself again 15 seconds later;
-    /// for a later start in the same folder, which counts nothing itself.
-    void comeUp();
+    /// Comes up as a restore from the taskbar does, and minimises itself again 15 seconds after the
+    /// window manager has shown it; for a later start in the same folder, which counts nothing
+    /// itself, with the @p activation that its launch carried (see activation.h).
+    void comeUp(const QByteArray &activation);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -57,6 +58,7 @@ private:
     void writeLog(const Counters &atMinute);
     void armAutoMinimise();
     bool isNormalState() const;
+    bool isMinimisedCaption() const;
 
     std::array<CaptionLabel *, 5> lblTick {};
     std::array<ValueLabel *, 5> lblDiplay {};
@@ -76,5 +78,7 @@ private:
     bool m_hasBeenMinimised = false;
     // the prompt must not be minimised out of the user's sight
     bool m_prompting = false;
+    // a later start's request to come up that the window manager has not met yet
+    QByteArray m_pendingComeUp;
     QString TargetDate;
 };
