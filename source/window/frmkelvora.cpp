@@ -297,6 +297,12 @@ bool frmKelVora::nativeEvent(const QByteArray &eventType, void *message, qintptr
     // Qt's X11 window reports no change of state when the window manager grants the minimise that Qt
     // already believed in; the window manager's own property change comes here
     noteFirstMinimise();
+    // Qt reports no change of state either when the window manager grants a come-up, since Qt's
+    // state says normal from the request on; the countdown would start at the next second, up to a
+    // second late (measured on GNOME Shell 43: 15.0 to 15.9 s after the window showed)
+    if (!m_pendingComeUp.isNull()) {
+        armAutoMinimise();
+    }
     return QWidget::nativeEvent(eventType, message, result);
 }
 
