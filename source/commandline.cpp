@@ -22,7 +22,7 @@ Options:
   -v, --version  Show the version and exit.
 
 One KelVora counts in a directory: started again where one already counts,
-it brings that one's window up, prints its process id and exits.
+it asks that one to bring its window up, prints its process id and exits.
 
 Files:
   kelvora.log    In the directory it is started from: one line with the date,
