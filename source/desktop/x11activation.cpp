@@ -6,7 +6,12 @@
 #include "launchactivation.h"
 #include "x11connection.h"
 
+#include <QDeadlineTimer>
 #include <QWindow>
+
+#include <poll.h>
+
+#include <chrono>
 
 namespace
 {
@@ -14,6 +19,7 @@ namespace
 // weighs by its time against what the user did last
 constexpr std::uint32_t sourceApplication = 1;
 constexpr std::uint32_t iconicState = 3;
+constexpr std::chrono::milliseconds serverTimeWait {1000};
 
 struct Atoms {
     xcb_atom_t activeWindow;
@@ -71,16 +77,20 @@ std::uint32_t serverTime(xcb_connection_t *connection, xcb_window_t root)
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, atom, XCB_ATOM_INTEGER, 32, 0, nullptr);
     xcb_flush(connection);
     std::uint32_t time = 0;
-    while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
+    // a server that does not answer within the second costs the start no more than that
+    const QDeadlineTimer deadline(serverTimeWait);
+    while (time == 0 && !xcb_connection_has_error(connection) && !deadline.hasExpired()) {
+        xcb_generic_event_t *event = xcb_poll_for_event(connection);
+        if (!event) {
+            pollfd readable {xcb_get_file_descriptor(connection), POLLIN, 0};
+            ::poll(&readable, 1, int(deadline.remainingTime()));
+            continue;
+        }
         const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-        const bool ours = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == window;
-        if (ours) {
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == window) {
             time = change->time;
         }
         std::free(event);
-        if (ours) {
-            break;
-        }
     }
     xcb_destroy_window(connection, window);
     xcb_flush(connection);

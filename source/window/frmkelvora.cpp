@@ -251,6 +251,7 @@ void frmKelVora::comeUp(const QByteArray &activation)
     if (!m_pendingComeUp.isNull()) {
         completeLaunch(windowHandle(), m_pendingComeUp);
     }
+    // a platform that hands nothing over sends an empty activation, which is a request all the same
     m_pendingComeUp = activation.isNull() ? QByteArray("") : activation;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -324,7 +325,7 @@ void frmKelVora::runTickerPass()
     }
     if (step.secondChanged) {
         // the title first: while minimised it is all that shows, and the labels can wait a moment
-        if (isMinimisedCaption()) {
+        if (titleCarriesRunningTime()) {
             setWindowTitle(runningTimeCaption(m_runningTime.counters()));
         }
         showCounters();
@@ -366,7 +367,7 @@ void frmKelVora::armAutoMinimise()
     }
 }
 
-bool frmKelVora::isMinimisedCaption() const
+bool frmKelVora::titleCarriesRunningTime() const
 {
     // The title carries the running time for as long as the window manager keeps the window
     // minimised, whatever the program asked for: a desktop may refuse or delay a come-up (GNOME's

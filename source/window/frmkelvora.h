@@ -58,7 +58,7 @@ private:
     void writeLog(const Counters &atMinute);
     void armAutoMinimise();
     bool isNormalState() const;
-    bool isMinimisedCaption() const;
+    bool titleCarriesRunningTime() const;
 
     std::array<CaptionLabel *, 5> lblTick {};
     std::array<ValueLabel *, 5> lblDiplay {};
