@@ -7,8 +7,9 @@
 # launcher: the shell's focus-stealing prevention weighs the request against that typing. Each
 # start, from a terminal (the program with the session's environment) and as the shell's launcher
 # starts it (its desktop entry through Gio.DesktopAppInfo, with the shell's launch context), brings
-# the running window up with the focus, ends the launcher's busy feedback, and the window goes back
-# 15 seconds after it showed.
+# the running window up with the focus, and the window goes back 15 seconds after it showed. A
+# launcher's start hands its startup id to the window and ends the shell's busy feedback for it
+# once the window is up (shown busy while the running one is held for a moment, in the first).
 # Usage: tst_gnome.sh build-directory
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/gnome.sh"
@@ -85,6 +86,9 @@ kelvora_focused() {
 launches_pending() {
     shell_eval 'return Shell.WindowTracker.get_default().get_startup_sequences().length'
 }
+launch_pending() {
+    [ "$(launches_pending)" = 1 ]
+}
 no_launch_pending() {
     [ "$(launches_pending)" = 0 ]
 }
@@ -95,7 +99,15 @@ for ((round = 1; round <= rounds; ++round)); do
     for way in terminal launcher; do
         has_state "$window" Iconic || fail "round $round: not minimised before the start: $(wm_state "$window")"
         type_elsewhere
-        "from_$way"
+        if [ "$way$round" = launcher1 ]; then
+            # the holder held for a moment shows the launch busy until the window comes up
+            kill -STOP $first_pid
+            from_launcher
+            wait_until 3 launch_pending || { kill -CONT $first_pid; fail "the launcher shows no start busy"; }
+            kill -CONT $first_pid
+        else
+            "from_$way"
+        fi
         wait_until 10 has_state "$window" Normal ||
             fail "round $round from a $way: the window did not come up: $(xprop -id "$window" WM_STATE _NET_WM_STATE | tr '\n' ' ')"
         shown_at=$EPOCHREALTIME
