@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibility.h"
+#include "activation.h"
 #include "clock.h"
 #include "commandline.h"
 #include "countingclaim.h"
@@ -42,8 +43,9 @@ std::optional<int> settleClaim(CountingClaim &claim)
     case CountingClaim::Outcome::HeldElsewhere:
         break;
     }
-    if (claim.askHolderToComeUp(handOverTimeout)) {
-        std::printf("kelvora: already counting in %s (process %lld); its window comes up\n",
+    if (claim.askHolderToComeUp(handOverTimeout, activationOfThisLaunch(claim.holder()))) {
+        // whether the desktop lets the window come up is its own to say
+        std::printf("kelvora: already counting in %s (process %lld); asked it to come up\n",
             qUtf8Printable(claim.folder()), claim.holder());
         return 0;
     }

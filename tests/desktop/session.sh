@@ -165,6 +165,8 @@ start_session() {
         fail "KELVORA_WM=$session_wm: the tests know openbox, xfwm4, mutter, kwin and marco"
         ;;
     esac
+    # for a test that holds the window manager (SIGSTOP), as a hung or busy one would be
+    session_wm_pid=${session_pids[-1]}
 }
 
 # Whether the window manager that has named itself on the root window is the given one.

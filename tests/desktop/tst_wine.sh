@@ -136,7 +136,7 @@ status=0
 "$wine" "$kelvora" >"$session_dir/second.out" 2>&1 || status=$?
 restored_at=$EPOCHREALTIME
 [ "$status" = 0 ] || fail "the second start ended with status $status: $(cat "$session_dir/second.out")"
-grep -q '^kelvora: already counting in .*second (process [0-9]*); its window comes up' "$session_dir/second.out" ||
+grep -q '^kelvora: already counting in .*second (process [0-9]*); asked it to come up' "$session_dir/second.out" ||
     fail "the second start said: $(cat "$session_dir/second.out")"
 [ "$(windows_of_kelvora | wc -l)" = 1 ] || fail "$(windows_of_kelvora | wc -l) KelVora windows after the second start"
 wait_until 5 has_state "$window" Normal || fail "the first window did not come up: $(wm_state "$window")"
