@@ -4,8 +4,8 @@
 #
 # How long KelVora takes to start with an empty history of runs and with one of 100,000 runs, and
 # how long kelvora --runs takes to print those. A start is timed from the moment it is launched to
-# the moment its window is made on the X server (the history is written before that), as seen by a
-# watcher of the root window on a private Xvfb + openbox desktop; the two cases take turns, the
+# the moment the window manager takes its window (the history is written before the window is
+# made), as seen by a watcher of the root window on a private Xvfb + openbox desktop; the two cases take turns, the
 # history made afresh before each start. Prints the median and the slowest of each, and their
 # difference.
 # Usage: starts.sh [STARTS of each, default 15] [path/to/kelvora, default: build it into build/]
@@ -48,9 +48,11 @@ awk -v runs=$runs -v now="$(date +%s)" -v home="$HOME" 'BEGIN {
     }
 }' >"$session_dir/many.csv"
 
-# Every window made on the display, each line stamped with the moment the watcher read it.
-xev -root -event substructure 2>/dev/null | while IFS= read -r line; do
-    [[ "$line" == CreateNotify* ]] && echo "$EPOCHREALTIME"
+# Each window that the window manager takes, as it adds it to its list of clients on the root
+# window, stamped with the moment the watcher read it: Qt makes windows of its own as it starts,
+# before the program's, but only the program's is a client.
+xev -root -event property 2>/dev/null | while IFS= read -r line; do
+    [[ "$line" == *"atom 0x"*"(_NET_CLIENT_LIST)"* ]] && echo "$EPOCHREALTIME"
 done >"$session_dir/created" &
 session_pids+=($!)
 sleep 1
@@ -74,6 +76,8 @@ time_start() {
         "$session_dir/created"
     kill -TERM $pid
     wait $pid 2>/dev/null || true
+    # the window manager takes the window off its list too: that is no next start's window
+    wait_until 5 has_more_windows_than $((seen + 1)) || fail "the window stayed on the list after its end"
 }
 
 for ((i = 0; i < starts; i++)); do
@@ -102,7 +106,7 @@ best() {
     sort -n "$1" | head -1 | awk '{ printf "%.0f", $1 * 1000 }'
 }
 
-echo "KelVora starts, $starts of each, ms from launch to its window (median / slowest):"
+echo "KelVora starts, $starts of each, ms from launch to its window taken by the window manager (median / slowest):"
 echo "  empty history:          $(median_and_max "$session_dir/empty.ms")"
 echo "  $runs runs in it:      $(median_and_max "$session_dir/many.ms")"
 echo "  difference of medians:  $(awk -v a="$(median "$session_dir/many.ms")" -v b="$(median "$session_dir/empty.ms")" 'BEGIN { printf "%.1f", a - b }') ms"
