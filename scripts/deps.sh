@@ -14,6 +14,9 @@ KELVORA_WINDOW_MANAGERS=(mutter kwin-x11 kwin-style-breeze marco mate-settings-d
 # (dunst), what starts a session's autostart entries (dex), and xrdb for the display's scale.
 KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xfwm4 dbus-x11 xdotool wmctrl x11-utils faketime imagemagick mount
     fonts-dejavu-core dunst dex x11-xserver-utils "${KELVORA_WINDOW_MANAGERS[@]}")
+# GNOME Shell 43 without a screen on Wayland, with XWayland, and the GTK window typed into beside
+# KelVora (zenity); the shell's own fonts.
+KELVORA_GNOME_PACKAGES=(gnome-shell gnome-session-bin xwayland fonts-cantarell libgtk-3-bin zenity)
 # How the tests read the program as a screen reader does: the AT-SPI bus and a client for it.
 KELVORA_ACCESSIBILITY_PACKAGES=(dbus-bin at-spi2-core python3-pyatspi)
 # The tests' second build, with AddressSanitizer and UndefinedBehaviorSanitizer, and its fuzzer:

@@ -32,7 +32,7 @@ Options:
                  csv (RFC 4180, a header row) or json.
 
 One KelVora counts in a directory: started again where one already counts,
-it brings that one's window up, prints its process id and exits.
+it asks that one to bring its window up, prints its process id and exits.
 
 Files:
   kelvora.log    In the directory it is started from: one line with the date,

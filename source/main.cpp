@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibility.h"
+#include "activation.h"
 #include "clock.h"
 #include "commandline.h"
 #include "countingclaim.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 namespace
 {
@@ -41,8 +44,9 @@ std::optional<int> settleClaim(CountingClaim &claim)
     case CountingClaim::Outcome::HeldElsewhere:
         break;
     }
-    if (claim.askHolderToComeUp(handOverTimeout)) {
-        std::printf("kelvora: already counting in %s (process %lld); its window comes up\n",
+    if (claim.askHolderToComeUp(handOverTimeout, activationOfThisLaunch(claim.holder()))) {
+        // whether the desktop lets the window come up is its own to say
+        std::printf("kelvora: already counting in %s (process %lld); asked it to come up\n",
             qUtf8Printable(claim.folder()), claim.holder());
         return 0;
     }
@@ -72,14 +76,22 @@ void tellWhatTheStartFound(const CurrentRun::Started &started, const QIcon &icon
             ->notify(u"The history of runs needs attention"_qs, body, DesktopNotifier::Weight::Warning);
     }
 }
+
+// Writes the run's end and gives up the claim on its folder, however the program ends.
+std::function<void(RunEnd)> endOfRun;
+
+// Qt's X11 platform ends the program with exit() when the display goes away under it, as at the
+// end of a session whose X server goes first.
+void endRunAtExit()
+{
+    if (endOfRun) {
+        endOfRun(RunEnd::SessionEnded);
+    }
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Qt's compiled regular expressions keep a stack per thread in a thread_local, and the MinGW
-    // build hung at its exit under Wine once Earlier runs had matched one in its reading thread.
-    // Interpreted, they leave it alone; 100,000 runs read 45 ms slower of 0.5 s.
-    qputenv("QT_ENABLE_REGEXP_JIT", "0");
     // before the display is looked at, so that a terminal without one (ssh) still gets its answer
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
@@ -98,6 +110,9 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(frmKelVora::programTitle.toString());
+    // before the run is in the history, so that a session that ends while it starts ends it cleanly
+    SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEnd::quitRequested, &app, &QCoreApplication::quit);
     installAccessibleInterfaces();
     if (!claim.answerLaterStarts()) {
         std::fprintf(stderr, "kelvora: a later start in %s cannot reach this one (%s)\n",
@@ -106,6 +121,13 @@ int main(int argc, char *argv[])
 
     CurrentRun run(runHistoryFolder(), claim.folder());
     const CurrentRun::Started started = run.start(systemClock().now());
+    endOfRun = [&run, &claim](RunEnd how) {
+        if (const QString problem = run.finish(how, systemClock().now()); !problem.isEmpty()) {
+            std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
+        }
+        claim.release();
+    };
+    std::atexit(endRunAtExit);
 
     frmKelVora window(systemClock());
     QObject::connect(&claim, &CountingClaim::comeUpRequested, &window, &frmKelVora::comeUp);
@@ -113,18 +135,13 @@ int main(int argc, char *argv[])
     QObject::connect(&window, &frmKelVora::earlierRunsRequested, &earlierRuns, &EarlierRuns::open);
     QObject::connect(
         &window, &frmKelVora::minuteCounted, &window, [&run](const LoggedMinute &minute) { run.noteMinute(minute); });
-    SessionEnd sessionEnd;
-    QObject::connect(&sessionEnd, &SessionEnd::quitRequested, &app, &QCoreApplication::quit);
     // written as the application quits, which at the end of a Windows session is the last the
     // program does before Windows ends it
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&] {
-        const RunEnd how = sessionEnd.isEnding() ? RunEnd::SessionEnded : RunEnd::Closed;
-        if (const QString problem = run.finish(how, systemClock().now()); !problem.isEmpty()) {
-            std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
-        }
-        claim.release();
-    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
+        [&sessionEnd] { endOfRun(sessionEnd.isEnding() ? RunEnd::SessionEnded : RunEnd::Closed); });
     window.showMinimized();
     tellWhatTheStartFound(started, window.windowIcon(), &window);
-    return app.exec();
+    const int status = app.exec();
+    endOfRun = nullptr;
+    return status;
 }

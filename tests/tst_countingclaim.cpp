@@ -41,6 +41,7 @@ private Q_SLOTS:
     void claimOfAnEndedProcessIsTakenOver();
     void laterStartIsAnswered();
     void holderThatDoesNotListen();
+    void requestGivenUpOnIsNotActedOn();
     void strangerIsNotAnswered();
 
 private:
@@ -126,11 +127,13 @@ void TestCountingClaim::laterStartIsAnswered()
     CountingClaim later {folder};
     QCOMPARE(later.claim(), CountingClaim::Outcome::HeldElsewhere);
 
+    const QByteArray activation("1234567\ngnome-shell/KelVora/2345-3-laptop_TIME1234567");
     bool answered = false;
-    runBesideEventLoop([&] { answered = later.askHolderToComeUp(5s); });
+    runBesideEventLoop([&] { answered = later.askHolderToComeUp(5s, activation); });
     QVERIFY2(answered, qPrintable(later.problem()));
     QCOMPARE(later.holder(), QCoreApplication::applicationPid());
     QTRY_COMPARE(comeUp.size(), 1);
+    QCOMPARE(comeUp.at(0).at(0).toByteArray(), activation);
 }
 
 void TestCountingClaim::holderThatDoesNotListen()
@@ -146,6 +149,35 @@ void TestCountingClaim::holderThatDoesNotListen()
     QVERIFY(!later.askHolderToComeUp(300ms));
     QVERIFY2(waited.elapsed() >= 300, qPrintable(QString::number(waited.elapsed())));
     QVERIFY2(later.problem().startsWith(u"it does not listen"), qPrintable(later.problem()));
+}
+
+// As a holder that was stopped (SIGSTOP) while a later start asked, and woke up after that start
+// had said "nothing started": it finds the request and answers, but acts on nothing.
+void TestCountingClaim::requestGivenUpOnIsNotActedOn()
+{
+    const QDir folder(m_folders.filePath(u"counting"_qs));
+    CountingClaim holder {folder};
+    QCOMPARE(holder.claim(), CountingClaim::Outcome::Claimed);
+    QVERIFY(holder.answerLaterStarts());
+    QSignalSpy comeUp(&holder, &CountingClaim::comeUpRequested);
+    {
+        CountingClaim later {folder};
+        QCOMPARE(later.claim(), CountingClaim::Outcome::HeldElsewhere);
+        // without this thread's event loop the holder reads nothing meanwhile
+        QVERIFY(!later.askHolderToComeUp(300ms, "1\n"));
+        QVERIFY2(later.problem().startsWith(u"it does not answer"), qPrintable(later.problem()));
+    }
+    QTest::qWait(500);
+    QCOMPARE(comeUp.size(), 0);
+
+    // and the next one that waits is acted on
+    CountingClaim next {folder};
+    QCOMPARE(next.claim(), CountingClaim::Outcome::HeldElsewhere);
+    bool answered = false;
+    runBesideEventLoop([&] { answered = next.askHolderToComeUp(5s, "2\n"); });
+    QVERIFY2(answered, qPrintable(next.problem()));
+    QTRY_COMPARE(comeUp.size(), 1);
+    QCOMPARE(comeUp.at(0).at(0).toByteArray(), QByteArray("2\n"));
 }
 
 void TestCountingClaim::strangerIsNotAnswered()

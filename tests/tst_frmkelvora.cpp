@@ -347,14 +347,14 @@ void TestFrmKelVora::comeUp()
     window.setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
 
-    window.comeUp();
+    window.comeUp({});
     QVERIFY(!window.isMinimized());
     QTRY_VERIFY(timer2->isActive());
     QVERIFY(timer2->remainingTime() > 14900);
 
     // asked again while it is up: the full time from the latest request
     QTest::qWait(200);
-    window.comeUp();
+    window.comeUp({});
     QVERIFY(timer2->isActive());
     QVERIFY2(timer2->remainingTime() > 14900, qPrintable(QString::number(timer2->remainingTime())));
 }

@@ -49,7 +49,7 @@ VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${NAME} now"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartFromShortcut
-!define MUI_FINISHPAGE_TEXT "${NAME} is installed. It keeps its log, kelvora.log, in $LOCALAPPDATA\${NAME}.$\r$\n$\r$\nWindows may hide the titles of taskbar buttons, and with them the running time: Settings > Personalisation > Taskbar > Taskbar behaviours > Combine taskbar buttons and hide labels: Never."
+!define MUI_FINISHPAGE_TEXT "${NAME} is installed. It keeps its log, kelvora.log, and the history of its runs, runs.csv, in $LOCALAPPDATA\${NAME}.$\r$\n$\r$\nWindows may hide the titles of taskbar buttons, and with them the running time: Settings > Personalisation > Taskbar > Taskbar behaviours > Combine taskbar buttons and hide labels: Never."
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -220,6 +220,7 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
-    ; the log folder goes only if it is empty, that is if KelVora never wrote its log there
+    ; the log folder goes only if it is empty, that is if KelVora never wrote its log or its
+    ; history of runs there: both are the user's
     RMDir "${LOG_FOLDER}"
 SectionEnd

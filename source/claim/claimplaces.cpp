@@ -30,7 +30,12 @@ QString fallbackRuntimeFolder()
 QString runtimeFolder()
 {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        return fallbackRuntimeFolder();
+        const QString fallback = fallbackRuntimeFolder();
+        // Qt's own platform looks for the runtime folder once the window starts: this one, quietly
+        if (!fallback.isEmpty()) {
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(fallback));
+        }
+        return fallback;
     }
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }

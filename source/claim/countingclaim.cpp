@@ -4,6 +4,7 @@
 #include "countingclaim.h"
 
 #include "claimplaces.h"
+#include "handover.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -14,11 +15,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 namespace
 {
-const QByteArray comeUpRequest = "come up\n";
-// a request or an answer is one short line; anything longer is no later start of ours
-constexpr qint64 longestLine = 32;
+// the holder's answer is one short line; anything longer is no holder of ours
+constexpr qint64 longestAnswer = 32;
 // how long the holder waits for a later start to say what it wants
 constexpr std::chrono::milliseconds requestTimeout {5000};
 // how often a later start tries again while the holder is still starting and not yet listening
@@ -91,7 +93,7 @@ CountingClaim::Outcome CountingClaim::claim()
     return Outcome::Unchecked;
 }
 
-bool CountingClaim::askHolderToComeUp(std::chrono::milliseconds timeout)
+bool CountingClaim::askHolderToComeUp(std::chrono::milliseconds timeout, const QByteArray &activation)
 {
     const QDeadlineTimer deadline(timeout);
     QLocalSocket holder;
@@ -107,16 +109,22 @@ bool CountingClaim::askHolderToComeUp(std::chrono::milliseconds timeout)
         holder.abort();
         QThread::msleep(retryInterval.count());
     }
-    holder.write(comeUpRequest);
-    while (!holder.canReadLine() && holder.bytesAvailable() < longestLine
+    holder.write(HandOver::request(activation));
+    while (!holder.canReadLine() && holder.bytesAvailable() < longestAnswer
         && holder.waitForReadyRead(remainingMs(deadline))) { }
-    bool isNumber = false;
-    const qint64 pid = holder.readLine(longestLine).trimmed().toLongLong(&isNumber);
-    if (!isNumber) {
+    const std::optional<qint64> pid = HandOver::readAnswer(holder.readLine(longestAnswer));
+    // a start that has said "nothing started" must not see the window come up after all
+    if (!pid || deadline.hasExpired()) {
         m_problem = u"it does not answer"_qs;
         return false;
     }
-    m_holder = pid;
+    holder.write(HandOver::confirmation);
+    if (!holder.waitForBytesWritten(remainingMs(deadline)) && holder.bytesToWrite() > 0) {
+        m_problem = u"it does not answer"_qs;
+        return false;
+    }
+    holder.disconnectFromServer();
+    m_holder = *pid;
     return true;
 }
 
@@ -146,24 +154,48 @@ void CountingClaim::release()
     m_lock.unlock();
 }
 
+struct CountingClaim::LaterStart {
+    QByteArray received;
+    // set once the request is read and answered
+    std::optional<QByteArray> activation;
+};
+
 void CountingClaim::acceptLaterStarts()
 {
-    while (QLocalSocket *laterStart = m_server->nextPendingConnection()) {
-        connect(laterStart, &QLocalSocket::readyRead, this, [this, laterStart] { answer(laterStart); });
-        connect(laterStart, &QLocalSocket::disconnected, laterStart, &QObject::deleteLater);
-        QTimer::singleShot(requestTimeout, laterStart, &QObject::deleteLater);
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        // the connection goes with the socket, and the later start's state with the connection
+        auto laterStart = std::make_shared<LaterStart>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, laterStart] { answer(socket, *laterStart); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(requestTimeout, socket, &QObject::deleteLater);
     }
 }
 
-void CountingClaim::answer(QLocalSocket *laterStart)
+void CountingClaim::answer(QLocalSocket *socket, LaterStart &laterStart)
 {
-    if (!laterStart->canReadLine() && laterStart->bytesAvailable() < longestLine) {
+    laterStart.received += socket->readAll();
+    if (!laterStart.activation) {
+        const HandOver::Request request = HandOver::readRequest(laterStart.received);
+        if (request.kind == HandOver::Request::Kind::Incomplete) {
+            return;
+        }
+        if (request.kind == HandOver::Request::Kind::Stranger) {
+            socket->disconnectFromServer();
+            return;
+        }
+        laterStart.activation = request.activation;
+        laterStart.received.remove(0, request.length);
+        socket->write(HandOver::answer(QCoreApplication::applicationPid()));
+        socket->flush();
+    }
+    // A holder that was stopped or busy may read a request long after the later start gave up on it
+    // and said "nothing started"; only the later start's word after the answer makes it act.
+    if (laterStart.received.size() < HandOver::confirmation.size()
+        && HandOver::confirmation.startsWith(laterStart.received)) {
         return;
     }
-    if (laterStart->readLine(longestLine) == comeUpRequest) {
-        laterStart->write(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
-        laterStart->flush();
-        Q_EMIT comeUpRequested();
+    if (laterStart.received == HandOver::confirmation) {
+        Q_EMIT comeUpRequested(*laterStart.activation);
     }
-    laterStart->disconnectFromServer();
+    socket->disconnectFromServer();
 }

@@ -14,8 +14,8 @@ class QLocalSocket;
 
 /// One KelVora counts in a folder for each user, so that one run alone writes the folder's log.
 /// The first start there claims the folder; a later start finds the claim and asks the running one
-/// to come up instead of counting beside it. A claim ends with its process, however that ends: a
-/// start after a kill, a crash or a power cut claims the folder anew.
+/// to come up instead of counting beside it, handing it the activation of its own launch. A claim ends with its
+/// process, however that ends: a start after a kill, a crash or a power cut claims the folder anew.
 class CountingClaim : public QObject
 {
     Q_OBJECT
@@ -44,14 +44,16 @@ public:
     /// /run/user/1000/kelvora-1f2e3d4c5b6a7988.lock: permission denied".
     QString problem() const { return m_problem; }
 
-    /// Asks the process that holds the claim to come up, as a restore from the taskbar would, and
-    /// waits at most @p timeout for its answer, also while it is still starting. Returns whether
-    /// it answered; holder() then names it. Needs no event loop.
-    bool askHolderToComeUp(std::chrono::milliseconds timeout);
+    /// Asks the process that holds the claim to come up, as a restore from the taskbar would, with
+    /// the @p activation that this start's launch carries (opaque bytes, at most 1 KiB), and waits at
+    /// most @p timeout for its answer, also while it is still starting. Returns whether it answered
+    /// in time; holder() then names it. One that answers later does not act on the request. Needs
+    /// no event loop.
+    bool askHolderToComeUp(std::chrono::milliseconds timeout, const QByteArray &activation = {});
 
     /// Once claimed, answers later starts in the folder from the event loop, each with the process
-    /// id, raising comeUpRequested for each; stops when the application quits. Returns false, with
-    /// problem() set, when it cannot.
+    /// id, raising comeUpRequested for each that still waits for the answer; stops when the
+    /// application quits. Returns false, with problem() set, when it cannot.
     bool answerLaterStarts();
 
     /// Gives the folder up, its lock file and socket removed, for the next start there. The
@@ -60,11 +62,13 @@ public:
     void release();
 
 Q_SIGNALS:
-    void comeUpRequested();
+    /// A later start asks the holder to come up, with the activation that it handed over.
+    void comeUpRequested(const QByteArray &activation);
 
 private:
+    struct LaterStart;
     void acceptLaterStarts();
-    void answer(QLocalSocket *laterStart);
+    void answer(QLocalSocket *socket, LaterStart &laterStart);
 
     const QString m_folder;
     const QString m_key;

@@ -4,9 +4,9 @@
 #include "logline.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QtNumeric>
 
+#include <array>
 #include <limits>
 
 namespace
@@ -34,28 +34,45 @@ QString runningTimeText(const Counters &counters)
 
 std::optional<Counters> readRunningTimeText(QStringView text)
 {
-    static const QRegularExpression counters(uR"(^ Days:(\d*) Hours:(\d*) Mins:(\d+) Secs:(\d+)\z)"_qs);
-    const QRegularExpressionMatch match = counters.match(text);
-    if (!match.hasMatch()) {
-        return std::nullopt;
-    }
-    // a counter too long for its type is no counter of ours
-    bool fits = true;
-    const auto counter = [&match, &fits](int group) {
-        const QStringView digits = match.capturedView(group);
-        if (digits.isEmpty()) {
-            return CounterValue();
-        }
-        bool isNumber = false;
-        const qint64 value = digits.toLongLong(&isNumber);
-        fits = fits && isNumber;
-        return CounterValue(value);
+    // Read by hand, without a regular expression: the history of runs is read on a thread of its
+    // own too, and Qt's compiled expressions keep a stack for each thread that Windows may not let
+    // go of when the program ends.
+    struct Piece {
+        QStringView label;
+        bool mayBeEmpty;
     };
-    const Counters read {counter(4), counter(3), counter(2), counter(1)};
-    if (!fits) {
+    constexpr std::array<Piece, 4> pieces {
+        {{u" Days:", true}, {u" Hours:", true}, {u" Mins:", false}, {u" Secs:", false}}};
+    std::array<CounterValue, 4> values;
+    qsizetype at = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!text.sliced(at).startsWith(pieces[i].label)) {
+            return std::nullopt;
+        }
+        at += pieces[i].label.size();
+        qsizetype end = at;
+        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9') {
+            ++end;
+        }
+        if (end == at) {
+            if (!pieces[i].mayBeEmpty) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        // a counter too long for its type is no counter of ours
+        bool fits = false;
+        const qint64 value = text.sliced(at, end - at).toLongLong(&fits);
+        if (!fits) {
+            return std::nullopt;
+        }
+        values[i] = CounterValue(value);
+        at = end;
+    }
+    if (at != text.size()) {
         return std::nullopt;
     }
-    return read;
+    return Counters {values[3], values[2], values[1], values[0]};
 }
 
 qint64 LoggedMinute::countedMinutes() const
@@ -79,16 +96,29 @@ QByteArray logLine(const Counters &counters, const QDateTime &at)
 
 std::optional<LoggedMinute> readLogLine(const QByteArray &line)
 {
-    static const QRegularExpression whole(uR"line(^#(\d{4}-\d\d-\d\d)(?: (\d\d:\d\d:\d\d))?#,"([^"]*)"\r\n\z)line"_qs);
+    // by hand, as the running time above
+    constexpr QLatin1StringView end("\"\r\n");
+    constexpr QLatin1StringView between("#,\"");
+    constexpr qsizetype dateOnly = 10;
+    constexpr qsizetype dateAndTime = 19;
     const QString text = QString::fromLatin1(line);
-    const QRegularExpressionMatch match = whole.match(text);
-    if (!match.hasMatch()) {
+    const qsizetype closingMark = text.indexOf(u'#', 1);
+    if (!text.startsWith(u'#') || !text.endsWith(end) || closingMark < 0
+        || !QStringView(text).sliced(closingMark).startsWith(between)) {
+        return std::nullopt;
+    }
+    const QStringView stamp = QStringView(text).sliced(1, closingMark - 1);
+    if ((stamp.size() != dateOnly && stamp.size() != dateAndTime)
+        || (stamp.size() == dateAndTime && stamp[dateOnly] != u' ')) {
         return std::nullopt;
     }
     // the line's date and time are ISO 8601's
-    const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
-    const QTime time = match.hasCaptured(2) ? QTime::fromString(match.captured(2), Qt::ISODate) : QTime(0, 0);
-    const std::optional<Counters> counters = readRunningTimeText(match.capturedView(3));
+    const QDate date = QDate::fromString(stamp.first(dateOnly), Qt::ISODate);
+    const QTime time
+        = stamp.size() == dateAndTime ? QTime::fromString(stamp.sliced(dateOnly + 1), Qt::ISODate) : QTime(0, 0);
+    const qsizetype runningTimeStart = closingMark + between.size();
+    const std::optional<Counters> counters
+        = readRunningTimeText(QStringView(text).sliced(runningTimeStart, text.size() - end.size() - runningTimeStart));
     if (!date.isValid() || !time.isValid() || !counters) {
         return std::nullopt;
     }

@@ -7,8 +7,9 @@
 
 /// Learns that the desktop session ends under the program, at logout or shutdown, so that the
 /// program can end as it should and say how it ended. On Linux the session's end comes as SIGTERM
-/// (logout, shutdown, a service manager), SIGHUP (the terminal or session gone) or SIGINT (Ctrl+C);
-/// on Windows as the session's end messages, after which Windows ends the program itself.
+/// (logout, shutdown, a service manager), SIGHUP (the terminal or session gone) or SIGINT (Ctrl+C),
+/// or from a session manager of X11's session protocol; on Windows as the session's end messages,
+/// after which Windows ends the program itself.
 /// Make one, once the application exists.
 class SessionEnd : public QObject
 {

@@ -3,6 +3,7 @@
 
 #include "sessionend.h"
 
+#include <QGuiApplication>
 #include <QSocketNotifier>
 
 #include <sys/socket.h>
@@ -27,6 +28,9 @@ extern "C" void noteSessionSignal(int signal)
 
 SessionEnd::SessionEnd(QObject *parent) : QObject(parent)
 {
+    // a session manager that speaks X11's session protocol asks first, as Windows does, and then
+    // ends the program its own way
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { m_ending = true; });
     if (wakeUp[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeUp.data()) != 0) {
         return;
     }

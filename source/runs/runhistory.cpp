@@ -6,9 +6,12 @@
 #include "runningtimelog.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -36,6 +39,52 @@ constexpr std::chrono::milliseconds lockWait {5000};
 QString nativePath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// A process killed while it made a lock file leaves it empty. Such a file names no process that
+// Qt could find gone, and a lock that a run holds for its whole life is never stale by its age; one
+// that has stayed empty this long was left so, as a lock's maker writes it at once.
+constexpr std::chrono::seconds emptyLockAge {2};
+constexpr std::chrono::milliseconds lockRetry {20};
+
+bool isLeftEmpty(const QLockFile &lock)
+{
+    const QFileInfo file(lock.fileName());
+    // the clock may have been set since, either way
+    return file.exists() && file.size() == 0
+        && qAbs(file.lastModified().secsTo(QDateTime::currentDateTime())) >= emptyLockAge.count();
+}
+
+// Why a lock file cannot be made, in the system's words, e.g. "No space left on device": Qt tells
+// only whether it was for want of permission, so a file is made and written there to learn it.
+QString whyNoLock(const QLockFile &lock)
+{
+    if (lock.error() == QLockFile::PermissionError) {
+        return u"Permission denied"_qs;
+    }
+    QTemporaryFile probe(QFileInfo(lock.fileName()).dir().filePath(u"probe-XXXXXX"_qs));
+    const QByteArray someBytes(64, ' ');
+    if (!probe.open() || probe.write(someBytes) != someBytes.size() || !probe.flush()) {
+        return probe.errorString();
+    }
+    return u"the system refused it"_qs;
+}
+
+// Takes @p lock within @p wait, a lock left empty by a killed process included.
+bool takeLock(QLockFile &lock, std::chrono::milliseconds wait = {})
+{
+    const QDeadlineTimer deadline(wait);
+    while (!lock.tryLock(0)) {
+        if (isLeftEmpty(lock) && QFile::remove(lock.fileName())) {
+            continue;
+        }
+        // one that cannot be made at all will not be made by waiting
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(lockRetry.count());
+    }
+    return true;
 }
 
 // Calls @p take with each line of @p file and its number from 1, the line end included; a line
@@ -136,10 +185,10 @@ std::optional<QString> writeRunFile(const QString &path, const RunRecord &run)
     return std::nullopt;
 }
 
-// The history's end: whether it is whole, and its last record.
+// The history's end: whether it is whole, and its last line.
 struct Tail {
     bool damaged = false;
-    std::optional<RunRecord> lastRun;
+    QByteArray lastLine;
 };
 
 Tail readTail(QFile &history)
@@ -166,8 +215,8 @@ Tail readTail(QFile &history)
         if (isHeader(line) || isBlank(line)) {
             continue;
         }
-        tail.lastRun = readRunRecordLine(line);
-        tail.damaged = tail.damaged || !line.endsWith('\n') || !tail.lastRun;
+        tail.lastLine = line.toByteArray();
+        tail.damaged = tail.damaged || !readRunRecordLine(line);
     }
     return tail;
 }
@@ -221,7 +270,10 @@ public:
                 return u"cannot make the folder "_qs % nativePath(m_folder);
             }
         }
-        if (!m_lock.tryLock(int(lockWait.count()))) {
+        if (!takeLock(m_lock, lockWait)) {
+            if (m_lock.error() != QLockFile::LockFailedError) {
+                return u"cannot make the lock file "_qs % nativePath(m_lock.fileName()) % u": " % whyNoLock(m_lock);
+            }
             qint64 holder = 0;
             m_lock.getLockInfo(&holder, nullptr, nullptr);
             return u"another KelVora (process "_qs % QString::number(holder) % u") holds the lock "
@@ -244,6 +296,16 @@ private:
     QFile m_file;
     QLockFile m_lock;
 };
+
+// The files of @p folder whose names end in @p suffix. Qt's name filters are regular expressions,
+// and the history is read on a thread of its own too, where Qt's compiled expressions keep a stack
+// that Windows may not let go of when the program ends.
+QFileInfoList filesEndingIn(const QDir &folder, QStringView suffix)
+{
+    QFileInfoList files = folder.entryInfoList(QDir::Files);
+    files.removeIf([suffix](const QFileInfo &file) { return !file.fileName().endsWith(suffix); });
+    return files;
+}
 
 QString runningFolder(const QString &folder)
 {
@@ -278,7 +340,7 @@ RunsRead readRuns(const QString &folder)
             if (isHeader(line) || isBlank(line)) {
                 return;
             }
-            if (const std::optional<RunRecord> run = readRunRecordLine(line); run && line.endsWith('\n')) {
+            if (const std::optional<RunRecord> run = readRunRecordLine(line)) {
                 read.runs.append(*run);
             } else {
                 read.damagedLines.append(number);
@@ -288,14 +350,14 @@ RunsRead readRuns(const QString &folder)
 
     QList<RunRecord> unfinished;
     const QDir running(runningFolder(folder));
-    for (const QFileInfo &runFile : running.entryInfoList({u"*"_qs % runSuffix}, QDir::Files)) {
+    for (const QFileInfo &runFile : filesEndingIn(running, runSuffix)) {
         const std::optional<RunRecord> run = readRunFile(runFile.filePath());
         if (!run) {
             continue;
         }
         QLockFile lock(running.filePath(runFile.completeBaseName() % lockSuffix));
         lock.setStaleLockTime(0);
-        unfinished.append(asItStands(*run, lock.tryLock(0)));
+        unfinished.append(asItStands(*run, takeLock(lock)));
     }
     std::sort(unfinished.begin(), unfinished.end(),
         [](const RunRecord &a, const RunRecord &b) { return a.started < b.started; });
@@ -335,10 +397,10 @@ QString CurrentRun::foldLostRuns(QList<RunRecord> &lost)
     }
 
     const QDir running(runningFolder(m_folder));
-    for (const QFileInfo &runFile : running.entryInfoList({u"*"_qs % runSuffix}, QDir::Files)) {
+    for (const QFileInfo &runFile : filesEndingIn(running, runSuffix)) {
         QLockFile lock(running.filePath(runFile.completeBaseName() % lockSuffix));
         lock.setStaleLockTime(0);
-        if (!lock.tryLock(0)) {
+        if (!takeLock(lock)) {
             continue;
         }
         const std::optional<RunRecord> run = readRunFile(runFile.filePath());
@@ -346,11 +408,12 @@ QString CurrentRun::foldLostRuns(QList<RunRecord> &lost)
             continue;
         }
         const RunRecord ended = asItStands(*run, true);
-        // an end cut short between its record and the removal of its file is written already
-        const bool written = tail.lastRun && tail.lastRun->started == ended.started
-            && tail.lastRun->folder == ended.folder && tail.lastRun->end != RunEnd::Running;
+        const QByteArray line = runRecordLine(ended);
+        // A run that ended as it should wrote its end into its own file before the history; killed
+        // before it removed that file, its record is the history's last line already.
+        const bool written = run->end != RunEnd::Running && tail.lastLine == line;
         if (!written) {
-            if (const std::optional<QString> failure = append(history.file(), runRecordLine(ended))) {
+            if (const std::optional<QString> failure = append(history.file(), line)) {
                 return u"cannot write to "_qs % history.path() % u": " % *failure;
             }
             if (ended.end == RunEnd::Unexpected) {
@@ -360,11 +423,11 @@ QString CurrentRun::foldLostRuns(QList<RunRecord> &lost)
         QFile::remove(runFile.filePath());
     }
     // a lock whose run was killed before it wrote its file
-    for (const QFileInfo &lockFile : running.entryInfoList({u"*"_qs % lockSuffix}, QDir::Files)) {
+    for (const QFileInfo &lockFile : filesEndingIn(running, lockSuffix)) {
         if (!running.exists(lockFile.completeBaseName() % runSuffix)) {
             QLockFile lock(lockFile.filePath());
             lock.setStaleLockTime(0);
-            lock.tryLock(0);
+            takeLock(lock);
         }
     }
     std::sort(lost.begin(), lost.end(), [](const RunRecord &a, const RunRecord &b) { return a.started < b.started; });
@@ -397,7 +460,15 @@ QString CurrentRun::finish(RunEnd how, const QDateTime &at)
     m_finished = true;
     m_run.end = how;
     m_run.ended = at;
+    // A run whose start is in running/ writes its end there first: a kill from here on, or a
+    // history that cannot be written, leaves the end for the next start to write, and never a run
+    // taken for a lost one. One whose start could not be written there, a full disk say, still
+    // gets its record if the history takes it now.
+    const bool kept = m_lock && m_lock->isLocked();
     const QString runFile = QDir(runningFolder(m_folder)).filePath(m_key % runSuffix);
+    if (kept) {
+        writeRunFile(runFile, m_run);
+    }
     History history(m_folder);
     std::optional<QString> failure = history.open();
     if (!failure) {
@@ -406,11 +477,11 @@ QString CurrentRun::finish(RunEnd how, const QDateTime &at)
             failure = history.path() % u": " % *failure;
         }
     }
-    if (failure) {
-        // the run's own file keeps its end, for the next start to write
-        writeRunFile(runFile, m_run);
-        return u"cannot write the end of this run into the history of runs: "_qs % *failure;
+    if (kept) {
+        if (!failure) {
+            QFile::remove(runFile);
+        }
+        m_lock->unlock();
     }
-    QFile::remove(runFile);
-    return {};
+    return failure ? u"cannot write the end of this run into the history of runs: "_qs % *failure : QString();
 }

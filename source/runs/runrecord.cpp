@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <array>
 #include <cstdlib>
@@ -58,47 +57,100 @@ QString withControlPictures(const QString &text)
     return shown;
 }
 
-// The fields of one CSV line, or nothing where its quotes do not close.
+// The fields of one CSV line as RFC 4180 writes them; nothing where a quote does not close, or
+// stands where the RFC has none.
 std::optional<QStringList> csvFields(QStringView line)
 {
     QStringList fields;
-    QString field;
-    bool inQuotes = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (inQuotes) {
-            if (c != u'"') {
-                field.append(c);
-            } else if (i + 1 < line.size() && line[i + 1] == u'"') {
-                field.append(c);
-                ++i;
-            } else {
-                inQuotes = false;
+    qsizetype at = 0;
+    while (true) {
+        if (at < line.size() && line[at] == u'"') {
+            QString field;
+            ++at;
+            while (true) {
+                const qsizetype quote = line.indexOf(u'"', at);
+                if (quote < 0) {
+                    return std::nullopt;
+                }
+                field += line.sliced(at, quote - at);
+                at = quote + 1;
+                if (at >= line.size() || line[at] != u'"') {
+                    break;
+                }
+                // a doubled quote stands for one
+                field += u'"';
+                ++at;
             }
-        } else if (c == u'"') {
-            inQuotes = true;
-        } else if (c == u',') {
             fields.append(field);
-            field.clear();
+            if (at == line.size()) {
+                return fields;
+            }
+            if (line[at] != u',') {
+                return std::nullopt;
+            }
         } else {
-            field.append(c);
+            const qsizetype comma = line.indexOf(u',', at);
+            const QStringView field = line.sliced(at, (comma < 0 ? line.size() : comma) - at);
+            if (field.contains(u'"')) {
+                return std::nullopt;
+            }
+            fields.append(field.toString());
+            if (comma < 0) {
+                return fields;
+            }
+            at = comma;
         }
+        ++at;
     }
-    if (inQuotes) {
-        return std::nullopt;
-    }
-    fields.append(field);
-    return fields;
 }
 
-std::optional<QDateTime> readTime(const QString &text)
+// The whole number that @p count digits of @p text from @p from make, or -1 where one is no digit.
+int digitsAt(QStringView text, qsizetype from, qsizetype count)
 {
-    const QDateTime at = QDateTime::fromString(text, Qt::ISODate);
-    // a time without its offset would be read as this machine's local time, which it may not be
-    if (!at.isValid() || at.timeSpec() == Qt::LocalTime) {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') {
+            return -1;
+        }
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// ISO 8601 to the second with its offset, as timeWithOffset() writes it: "2026-12-16T09:26:30+01:00",
+// or "Z" for UTC. Read by hand, as Qt's reader of every ISO form takes most of the time that a long
+// history takes to read.
+std::optional<QDateTime> readTime(QStringView text)
+{
+    constexpr qsizetype withZ = 20;
+    constexpr qsizetype withOffset = 25;
+    if (text.size() != withZ && text.size() != withOffset) {
         return std::nullopt;
     }
-    return at;
+    const bool separated
+        = text[4] == u'-' && text[7] == u'-' && text[10] == u'T' && text[13] == u':' && text[16] == u':';
+    const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
+    int offset = 0;
+    if (text.size() == withZ) {
+        if (text[19] != u'Z') {
+            return std::nullopt;
+        }
+    } else {
+        const int hours = digitsAt(text, 20, 2);
+        const int minutes = digitsAt(text, 23, 2);
+        // UTC offsets reach from -12:00 to +14:00
+        if ((text[19] != u'+' && text[19] != u'-') || text[22] != u':' || hours < 0 || hours > 14 || minutes < 0
+            || minutes > 59) {
+            return std::nullopt;
+        }
+        offset = (text[19] == u'-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+    }
+    if (!separated || !date.isValid() || !time.isValid()) {
+        return std::nullopt;
+    }
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
 enum Column { StartedColumn, LastMinuteColumn, RunningTimeColumn, EndedColumn, EndColumn, FolderColumn, ColumnCount };
@@ -146,17 +198,35 @@ QDateTime RunRecord::lastSeen() const
 
 QString timeWithOffset(const QDateTime &at)
 {
+    // by hand, as Qt's formatting takes most of the time that a long history takes to print
+    QString text(u"0000-00-00T00:00:00+00:00"_qs);
+    const auto put = [&text](qsizetype at, qsizetype count, int value) {
+        for (qsizetype i = at + count - 1; i >= at; --i) {
+            text[i] = QChar(char16_t(u'0' + value % 10));
+            value /= 10;
+        }
+    };
+    const QDate date = at.date();
+    const QTime time = at.time();
     const int offset = at.offsetFromUtc();
-    const int minutes = std::abs(offset) / 60;
-    // the C locale keeps the digits ASCII whatever the user's settings
-    return QLocale::c().toString(at, u"yyyy-MM-ddTHH:mm:ss") % (offset < 0 ? u'-' : u'+')
-        % QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    const int offsetMinutes = std::abs(offset) / 60;
+    put(0, 4, date.year());
+    put(5, 2, date.month());
+    put(8, 2, date.day());
+    put(11, 2, time.hour());
+    put(14, 2, time.minute());
+    put(17, 2, time.second());
+    text[19] = offset < 0 ? u'-' : u'+';
+    put(20, 2, offsetMinutes / 60);
+    put(23, 2, offsetMinutes % 60);
+    return text;
 }
 
 QString csvField(const QString &text)
 {
-    static const QRegularExpression needsQuotes(uR"([,"\r\n]|^ | $)"_qs);
-    if (!needsQuotes.match(text).hasMatch()) {
+    const bool needsQuotes = text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n')
+        || text.startsWith(u' ') || text.endsWith(u' ');
+    if (!needsQuotes) {
         return text;
     }
     QString doubled = text;
@@ -180,15 +250,11 @@ QByteArray runRecordLine(const RunRecord &run)
 
 std::optional<RunRecord> readRunRecordLine(QByteArrayView line)
 {
-    if (line.endsWith('\n')) {
-        line.chop(1);
-    }
-    if (line.endsWith('\r')) {
-        line.chop(1);
-    }
-    if (line.isEmpty()) {
+    // a line cut short may still look whole up to where it was cut, in its folder's name
+    if (!line.endsWith('\n')) {
         return std::nullopt;
     }
+    line.chop(line.endsWith("\r\n") ? 2 : 1);
     const std::optional<QStringList> fields = csvFields(QString::fromUtf8(line));
     if (!fields || fields->size() != ColumnCount) {
         return std::nullopt;
@@ -201,7 +267,8 @@ std::optional<RunRecord> readRunRecordLine(QByteArrayView line)
     }
     run.started = *started;
     run.end = *end;
-    run.folder = fields->at(FolderColumn);
+    // as the history writes it: a control character there stands for itself no more than in a name shown
+    run.folder = withControlPictures(fields->at(FolderColumn));
 
     // a minute has both its time and its counters, or neither
     if (!fields->at(LastMinuteColumn).isEmpty() || !fields->at(RunningTimeColumn).isEmpty()) {

@@ -61,8 +61,8 @@ QByteArray runRecordHeader();
 /// written as its visible picture (U+2400 and on), so that a record is always one line.
 QByteArray runRecordLine(const RunRecord &run);
 
-/// The run that a line of the history holds, with or without its line end; nothing for the header
-/// and for anything that is not a whole record, a line cut short among them.
+/// The run that a line of the history holds, its line end included; nothing for the header and for
+/// anything that is not a whole record, a line cut short of its end among them.
 std::optional<RunRecord> readRunRecordLine(QByteArrayView line);
 
 /// @p text as a field of a CSV line, as RFC 4180 writes it: between quotes, its quotes doubled, when

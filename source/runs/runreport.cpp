@@ -16,6 +16,8 @@ namespace
 {
 QList<RunRecord> newestFirst(QList<RunRecord> runs)
 {
+    // runs of the same start, as a clock set back may give, newest first too: later in the history
+    std::reverse(runs.begin(), runs.end());
     std::stable_sort(
         runs.begin(), runs.end(), [](const RunRecord &a, const RunRecord &b) { return a.started > b.started; });
     return runs;

@@ -3,6 +3,7 @@
 
 #include "frmkelvora.h"
 
+#include "activation.h"
 #include "captionlabel.h"
 #include "clock.h"
 #include "desktopnotifier.h"
@@ -22,6 +23,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+
+#include <utility>
 
 namespace
 {
@@ -269,16 +272,21 @@ void frmKelVora::StartTicker()
     runTickerPass();
 }
 
-void frmKelVora::comeUp()
+void frmKelVora::comeUp(const QByteArray &activation)
 {
     // the full time from this request, also for a window that is up already
     Timer2->stop();
     // a window the window manager has not minimised yet comes up all the same, and is restored
     m_hasBeenMinimised = true;
+    // an earlier request that the desktop has not met is overtaken by this one
+    if (!m_pendingComeUp.isNull()) {
+        completeLaunch(windowHandle(), m_pendingComeUp);
+    }
+    // a platform that hands nothing over sends an empty activation, which is a request all the same
+    m_pendingComeUp = activation.isNull() ? QByteArray("") : activation;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    raise();
-    activateWindow();
+    activateForLaunch(windowHandle(), activation);
     armAutoMinimise();
 }
 
@@ -321,6 +329,12 @@ bool frmKelVora::nativeEvent(const QByteArray &eventType, void *message, qintptr
     // Qt's X11 window reports no change of state when the window manager grants the minimise that Qt
     // already believed in; the window manager's own property change comes here
     noteFirstMinimise();
+    // Qt reports no change of state either when the window manager grants a come-up, since Qt's
+    // state says normal from the request on; the countdown would start at the next second, up to a
+    // second late (measured on GNOME Shell 43: 15.0 to 15.9 s after the window showed)
+    if (!m_pendingComeUp.isNull()) {
+        armAutoMinimise();
+    }
     return QWidget::nativeEvent(eventType, message, result);
 }
 
@@ -342,7 +356,7 @@ void frmKelVora::runTickerPass()
     }
     if (step.secondChanged) {
         // the title first: while minimised it is all that shows, and the labels can wait a moment
-        if (isMinimized()) {
+        if (titleCarriesRunningTime()) {
             setWindowTitle(runningTimeCaption(m_runningTime.counters()));
         }
         showCounters();
@@ -374,9 +388,23 @@ void frmKelVora::showCounters()
 void frmKelVora::armAutoMinimise()
 {
     // start() would restart a running countdown, and then a restored window would never minimise
-    if (!m_asking && !Timer2->isActive() && isNormalState()) {
-        Timer2->start();
+    if (m_asking || Timer2->isActive() || !isNormalState()) {
+        return;
     }
+    Timer2->start();
+    // the countdown of a come-up starts here, when the window manager shows the window, as after a
+    // restore from the taskbar; and the later start's launcher may stop showing it as starting
+    if (!m_pendingComeUp.isNull()) {
+        completeLaunch(windowHandle(), std::exchange(m_pendingComeUp, QByteArray()));
+    }
+}
+
+bool frmKelVora::titleCarriesRunningTime() const
+{
+    // The title carries the running time for as long as the window manager keeps the window
+    // minimised, whatever the program asked for: a desktop may refuse or delay a come-up (GNOME's
+    // focus-stealing prevention, a window manager that hangs), and Qt's state then says normal.
+    return isMinimized() || isMinimisedByWindowManager(windowHandle());
 }
 
 bool frmKelVora::isNormalState() const

@@ -34,9 +34,10 @@ public:
 
     explicit frmKelVora(const Clock &clock, QWidget *parent = nullptr);
 
-    /// Comes up as a restore from the taskbar does, and minimises itself again 15 seconds later;
-    /// for a later start in the same folder, which counts nothing itself.
-    void comeUp();
+    /// Comes up as a restore from the taskbar does, and minimises itself again 15 seconds after the
+    /// window manager has shown it; for a later start in the same folder, which counts nothing
+    /// itself, with the @p activation that its launch carried (see activation.h).
+    void comeUp(const QByteArray &activation);
 
     /// The context menu's one item, which asks for the window of earlier runs.
     static constexpr QStringView earlierRunsItem = u"Earlier runs\u2026";
@@ -72,6 +73,7 @@ private:
     void armAutoMinimise();
     void holdUpWhile(const std::function<void()> &asking);
     bool isNormalState() const;
+    bool titleCarriesRunningTime() const;
 
     std::array<CaptionLabel *, 5> lblTick {};
     std::array<ValueLabel *, 5> lblDiplay {};
@@ -92,5 +94,7 @@ private:
     bool m_hasBeenMinimised = false;
     // the prompt and the menu must not be minimised out of the user's sight
     bool m_asking = false;
+    // a later start's request to come up that the window manager has not met yet
+    QByteArray m_pendingComeUp;
     QString TargetDate;
 };

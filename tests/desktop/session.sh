@@ -118,6 +118,7 @@ start_session() {
     # the desktop's default settings, not the user's, and nothing written into the user's
     export HOME=$session_dir/home
     export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+    export XDG_STATE_HOME=$HOME/.local/state
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
     export FONTCONFIG_FILE=$session_fonts
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CURRENT_DESKTOP XDG_SESSION_TYPE
@@ -166,6 +167,8 @@ start_session() {
         fail "KELVORA_WM=$session_wm: the tests know openbox, xfwm4, mutter, kwin and marco"
         ;;
     esac
+    # for a test that holds the window manager (SIGSTOP), as a hung or busy one would be
+    session_wm_pid=${session_pids[-1]}
 }
 
 # Whether the window manager that has named itself on the root window is the given one.

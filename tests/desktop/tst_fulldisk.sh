@@ -77,3 +77,32 @@ recovered=$(warnings 'kelvora: the running-time log .* is written again')
 [ "$recovered" = 1 ] || fail "$recovered recovery messages: $(cat "$session_dir/stderr")"
 [ "$(wc -l <"$session_dir/stderr")" = 2 ] || fail "more on stderr than the two messages: $(cat "$session_dir/stderr")"
 ok "freed at minute $freed_at, minute $written_at written; said once: $(tail -1 "$session_dir/stderr")"
+
+# The history of runs on the full disk, the log elsewhere: the count goes on and the log is written,
+# and the history's trouble is said once, with its path and the system's reason; once space is
+# freed, the run's end is written at its close, and nothing of the history is lost.
+mkdir "$session_dir/elsewhere"
+cd "$session_dir/elsewhere"
+export XDG_STATE_HOME=$disk/state
+mkdir -p "$XDG_STATE_HOME/kelvora"
+printf 'started,last_minute,running_time,ended,end,folder\n2026-12-15T17:00:00+00:00,,,2026-12-15T17:01:00+00:00,closed,/home/ann\n' \
+    >"$XDG_STATE_HOME/kelvora/runs.csv"
+cp "$XDG_STATE_HOME/kelvora/runs.csv" "$session_dir/history-before"
+dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null && fail "64 KiB of tmpfs took more than its size"
+start_with_clock_at "@2026-12-16 09:26:57 x60" "$kelvora" 2>"$session_dir/history.err"
+pid=$!
+wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/history.err")"
+window=$(window_of $pid)
+wait_until 8 counted_minutes 3 || fail "title '$(title "$window")' with the history on a full disk"
+[[ "$(cat kelvora.log)" == *" Mins:"[0-9]*" Secs:59\""* ]] || fail "no log line with the history on a full disk"
+said=$(grep -c 'history of runs' "$session_dir/history.err" || true)
+[ "$said" = 1 ] && grep -qF "No space left on device" "$session_dir/history.err" ||
+    fail "with the history on a full disk standard error says: $(cat "$session_dir/history.err")"
+cmp -s "$XDG_STATE_HOME/kelvora/runs.csv" "$session_dir/history-before" || fail "the history changed on a full disk"
+ok "the history on a full disk: $(minutes_in_title) minutes counted, the log written, said once: $(grep 'history of runs' "$session_dir/history.err")"
+rm "$disk/filler"
+close_and_expect_success "$window" $pid
+[ "$(head -c "$(wc -c <"$session_dir/history-before")" "$XDG_STATE_HOME/kelvora/runs.csv")" = "$(cat "$session_dir/history-before")" ] &&
+    [[ "$(tail -1 "$XDG_STATE_HOME/kelvora/runs.csv")" == *",closed,$session_dir/elsewhere" ]] ||
+    fail "after space was freed the history holds: $(cat "$XDG_STATE_HOME/kelvora/runs.csv")"
+ok "space freed, closed: the run written after the earlier one: $(tail -1 "$XDG_STATE_HOME/kelvora/runs.csv")"

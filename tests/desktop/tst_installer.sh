@@ -110,5 +110,9 @@ is_uninstalled() {
 wait_until 30 is_uninstalled || fail "after the uninstall: $(ls -R "$programs" 2>&1) $(uninstall_entry)"
 wait_until 10 has_no_kelvora_window || fail "KelVora still runs after the uninstall"
 [ ! -e "$menu/KelVora.lnk" ] && [ ! -e "$menu/StartUp/KelVora.lnk" ] || fail "shortcuts left: $(ls -R "$menu")"
-[ "$(ls -A "$log_folder")" = kelvora.log ] || fail "the log folder holds $(ls -A "$log_folder")"
-ok "uninstalled while running: KelVora closed, the program, its shortcuts and its entry gone, kelvora.log kept"
+[ "$(ls -A "$log_folder" | tr '\n' ' ')" = "kelvora.log running runs.csv " ] || fail "the log folder holds $(ls -A "$log_folder")"
+[ -z "$(ls -A "$log_folder/running")" ] || fail "runs left running: $(ls -A "$log_folder/running")"
+# every run that an install or the uninstall closed, closed as its close button closes it
+ends=$(awk -F, 'NR > 1 { print $5 }' "$log_folder/runs.csv" | sort | uniq -c | awk '{ print $2 "=" $1 }' | tr '\n' ' ')
+[[ "$ends" =~ ^closed=[2-9]\ $ ]] || fail "the history of runs holds: $(cat "$log_folder/runs.csv")"
+ok "uninstalled while running: KelVora closed, the program, its shortcuts and its entry gone, kelvora.log and the history of runs kept ($ends)"

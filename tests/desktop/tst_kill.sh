@@ -15,7 +15,10 @@ kill_at_rename=$2
 kills=${3:-250}
 # the tests' fonts, as every desktop test pins them: the machine's could make each start slow
 export QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=$session_fonts XDG_CACHE_HOME=$session_dir/cache
-mkdir "$session_dir/log"
+# and a home of its own, where the history of its runs goes
+export HOME=$session_dir/home
+unset XDG_STATE_HOME
+mkdir "$HOME" "$session_dir/log"
 cd "$session_dir/log"
 
 line_pattern='#[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}:[0-9]{2})?#," Days:([0-9]*) Hours:([0-9]*) Mins:([0-9]+) Secs:59"'$'\r\n'
@@ -107,8 +110,10 @@ for ((kill = 1; kill <= kills + 1; kill++)); do
 done
 kill $pid
 wait $pid 2>/dev/null || true
-# Qt notes a killed run's lock whose time lies ahead of the clock, as the faked one does here
-said=$(grep -v "^QLockFile: Lock file '.*' has a modification time in the future$" "$session_dir/stderr" || true)
+# Qt notes a killed run's lock whose time lies ahead of the clock, as the faked one does here, and
+# each start after a kill says that the run before it ended unexpectedly
+said=$(grep -v -e "^QLockFile: Lock file '.*' has a modification time in the future$" \
+    -e '^kelvora: the last run ended unexpectedly: ' "$session_dir/stderr" || true)
 [ -z "$said" ] || fail "the program said: $said"
 ok "$kills kills, each leaving one whole line; $left_behind left a whole new line under a temporary name too, which the next start took away"
 ok "$minutes lines written in the $counting_ms ms from each run's first seen line to its kill: $((minutes * 1000 / counting_ms)) a second"

@@ -35,6 +35,8 @@ expect_one_line() {
 }
 
 expect_one_line "no DISPLAY" "xvfb-run" -u DISPLAY
+# as from cron, su or a container, which have no session's runtime folder either
+expect_one_line "no DISPLAY nor XDG_RUNTIME_DIR" "xvfb-run" -u DISPLAY -u XDG_RUNTIME_DIR
 expect_one_line "refused without its cookie" "display $protected refused the connection: Authorization required" \
     DISPLAY="$protected" XAUTHORITY="$session_dir/none"
 expect_one_line "no server" "no X server answers on display :$gone" DISPLAY=":$gone"

@@ -108,6 +108,52 @@ ok "$minutes minutes counted; standard error as before: $(head -1 "$session_dir/
 kill $pid
 wait $pid 2>/dev/null || true
 
+# A run that ended unexpectedly is told once, by the next start; one that was closed or ended with
+# the session is not.
+mkdir "$session_dir/lost"
+cd "$session_dir/lost"
+calls_before=$(notify_count)
+start_with_clock_at "@2026-12-16 09:26:57 x20" "$kelvora" 2>/dev/null
+pid=$!
+wait_until 30 has_window $pid || fail "no window for the run to kill"
+window=$(window_of $pid)
+wait_until 15 counted_minutes 1 || fail "title '$(title "$window")' before the kill"
+counted=$(minutes_in_title)
+# quiet, or bash says "Killed" when it notices
+{
+    kill -KILL $pid
+    wait $pid || true
+} 2>/dev/null
+start_with_clock_at "@2026-12-16 10:00:00" "$kelvora" 2>/dev/null
+pid=$!
+wait_until 30 has_window $pid || fail "no window for the start after the kill"
+wait_until 10 has_notify_calls $((calls_before + 1)) || fail "no notification after an unexpected end: $(notify_calls)"
+IFS='|' read -r lost_id app replaces icon summary body hints <<<"$(notify_calls | tail -1)"
+[ "$summary" = "KelVora's last run ended unexpectedly" ] || fail "the unexpected end's summary: $summary"
+[[ "$body" =~ ^"It had counted "[0-9]+" min when last seen at 09:"[0-9:]+" on 16 Dec, in $session_dir/lost"$ ]] ||
+    fail "the unexpected end's body: $body"
+[ "$app" = KelVora ] && [ "$replaces" = 0 ] && [[ "$hints" == *"urgency=2"* ]] ||
+    fail "the unexpected end was sent as: $(notify_calls | tail -1)"
+ok "killed after $counted counted minutes, the next start told: $summary: $body"
+for end in close TERM; do
+    window=$(window_of $pid)
+    if [ $end = close ]; then
+        close_and_expect_success "$window" $pid
+    else
+        kill -TERM $pid
+        wait $pid 2>/dev/null || true
+    fi
+    calls_before=$(notify_count)
+    "$kelvora" 2>/dev/null &
+    pid=$!
+    wait_until 30 has_window $pid || fail "no window for the start after a $end"
+    sleep 1
+    [ "$(notify_count)" = "$calls_before" ] || fail "a notification after a $end: $(notify_calls | tail -1)"
+    ok "after a $end: no notification"
+done
+kill $pid
+wait $pid 2>/dev/null || true
+
 # The same with no notification server on the bus: the count and standard error as before.
 start_session_bus "$session_dir/quiet-bus"
 mkdir -p "$session_dir/quiet/kelvora.log"

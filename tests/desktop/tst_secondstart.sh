@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: MIT
 #
 # One KelVora counts in a folder. A second start there, by another path too, counts nothing: it
-# brings the running one's window up, which goes back 15 seconds later, and it says so and exits
-# with status 0. A start in another folder counts on its own. A run killed with SIGKILL blocks no
-# later start, and that start finishes the replace of the log that the kill cut short. One that
-# does not answer is said so, with status 3, and nothing is written. A closed one leaves nothing
-# behind, in its folder or in the runtime folder.
+# asks the running one to come up, which goes back 15 seconds after it shows, and it says so and
+# exits with status 0. While the window manager does not answer (held with SIGSTOP), the minimised
+# window's title counts on, and the window comes up once it answers. A start in another folder
+# counts on its own. A run killed with SIGKILL blocks no later start, and that start finishes the
+# replace of the log that the kill cut short. One that does not answer is said so, with status 3,
+# nothing is written, and once it answers again it does not act on that start's request. A closed
+# one leaves nothing behind, in its folder or in the runtime folder.
 # Usage: tst_secondstart.sh path/to/kelvora
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 kelvora=$1
@@ -39,20 +41,47 @@ started=$EPOCHREALTIME
 status=0
 "$kelvora" >"$session_dir/second.out" 2>"$session_dir/second.err" || status=$?
 took=$(seconds_since "$started")
-restored_at=$EPOCHREALTIME
 [ "$status" = 0 ] || fail "the second start ended with status $status: $(cat "$session_dir/second.err")"
 [ ! -s "$session_dir/second.err" ] || fail "the second start said on standard error: $(cat "$session_dir/second.err")"
 answer=$(cat "$session_dir/second.out")
-[ "$(wc -l <"$session_dir/second.out")" = 1 ] && [[ "$answer" == *"$first"* && "$answer" == *"process $first_pid"* ]] ||
+[ "$(wc -l <"$session_dir/second.out")" = 1 ] && [[ "$answer" == *"$first"* && "$answer" == *"process $first_pid"* && "$answer" == *"asked it to come up" ]] ||
     fail "the second start said: $answer"
 ok "a second start by a symbolic link ended with status 0 after $took s: $answer"
 [ "$(kelvora_windows)" = 1 ] || fail "$(kelvora_windows) KelVora windows after the second start"
 kill -0 $first_pid || fail "the first start ended"
 wait_until 5 has_state "$first_window" Normal || fail "the first window did not come up: $(wm_state "$first_window")"
+restored_at=$EPOCHREALTIME
 wait_until 18 has_state "$first_window" Iconic || fail "the first window not minimised again within 18 s"
 elapsed=$(seconds_since "$restored_at")
-is_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after the second start, not 15"
-ok "one KelVora left; its window came up and went back $elapsed s after the second start"
+is_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after it came up, not 15"
+ok "one KelVora left; its window came up and went back $elapsed s after it showed"
+
+# A window manager that does not answer while a second start asks, as a hung one or a desktop that
+# refuses or delays the come-up: the window stays minimised, and its title counts on meanwhile.
+kill -STOP "$session_wm_pid"
+status=0
+"$kelvora" >"$session_dir/held.out" 2>&1 || status=$?
+[ "$status" = 0 ] || { kill -CONT "$session_wm_pid"; fail "a second start beside a held window manager ended with status $status: $(cat "$session_dir/held.out")"; }
+caption=$(title "$first_window")
+title_changed() {
+    [ "$(title "$first_window")" != "$caption" ]
+}
+# two changes, so that the title is seen counting while minimised, not just written once
+counted=0
+if wait_until 3 title_changed; then
+    caption=$(title "$first_window")
+    wait_until 3 title_changed && has_state "$first_window" Iconic && counted=1
+fi
+later_caption=$(title "$first_window")
+kill -CONT "$session_wm_pid"
+((counted)) || fail "with the window manager held the title stayed '$caption' ($(wm_state "$first_window"))"
+ok "window manager held: still minimised, the title counts on: '$caption', then '$later_caption'"
+wait_until 5 has_state "$first_window" Normal || fail "the window did not come up once the window manager answered"
+shown_at=$EPOCHREALTIME
+wait_until 18 has_state "$first_window" Iconic || fail "not minimised again within 18 s of showing"
+elapsed=$(seconds_since "$shown_at")
+is_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after it showed, not 15"
+ok "once the window manager answered, the window came up and went back $elapsed s after it showed"
 
 # A start in another folder counts on its own.
 cd "$session_dir/other"
@@ -70,11 +99,13 @@ before=$(ls -A --full-time)
 status=0
 "$kelvora" >"$session_dir/hung.out" 2>"$session_dir/hung.err" || status=$?
 kill -CONT $first_pid
+# the request that the second start gave up on is not acted on when the first wakes up
+! wait_until 3 has_state "$first_window" Normal || fail "the window came up after its second start said nothing started"
 [ "$status" = 3 ] || fail "a start beside one that does not answer ended with status $status: $(cat "$session_dir/hung.err")"
 grep -q "process $first_pid.*does not answer" "$session_dir/hung.err" ||
     fail "a start beside one that does not answer said: $(cat "$session_dir/hung.err")"
 [ "$(ls -A --full-time)" = "$before" ] || fail "a start beside one that does not answer wrote: $(ls -A)"
-ok "beside one that does not answer: status 3, '$(cat "$session_dir/hung.err")', nothing written"
+ok "beside one that does not answer: status 3, '$(cat "$session_dir/hung.err")', nothing written, and its window stayed down once it answered again"
 
 # Killed, it blocks no later start, and that start finishes the replace the kill cut short: the
 # new file holds a later line than the log's.

@@ -6,7 +6,9 @@
 # running time in its title, the log line's bytes at the first counted minute, minimised again 15
 # seconds after a restore, closed with status 0; the target-date prompt in the British short date
 # form that Wine takes from LC_ALL, as the Windows region settings would give it; a second start
-# in the same folder handing over to the first; and a log that cannot be written told in the
+# in the same folder handing over to the first; the history of runs after taskkill /F and the end of
+# the session; Earlier runs opened from the context menu by the keyboard, closed by Escape, and
+# leaving the program's end to the counting window; and a log that cannot be written told in the
 # notification from the tray, on Wine's own desktop.
 # Usage: tst_wine.sh path/to/kelvora.exe [notification.png [earlier-runs.png]]
 #   kelvora.exe with its DLLs beside it, as the zip lays it out; the picture of Wine's desktop
@@ -137,7 +139,7 @@ status=0
 "$wine" "$kelvora" >"$session_dir/second.out" 2>&1 || status=$?
 restored_at=$EPOCHREALTIME
 [ "$status" = 0 ] || fail "the second start ended with status $status: $(cat "$session_dir/second.out")"
-grep -q '^kelvora: already counting in .*second (process [0-9]*); its window comes up' "$session_dir/second.out" ||
+grep -q '^kelvora: already counting in .*second (process [0-9]*); asked it to come up' "$session_dir/second.out" ||
     fail "the second start said: $(cat "$session_dir/second.out")"
 [ "$(windows_of_kelvora | wc -l)" = 1 ] || fail "$(windows_of_kelvora | wc -l) KelVora windows after the second start"
 wait_until 5 has_state "$window" Normal || fail "the first window did not come up: $(wm_state "$window")"
@@ -147,6 +149,40 @@ is_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after the seco
 ok "a second start handed over: '$(tr -d '\r' <"$session_dir/second.out")'; the window came up and went back $elapsed s later"
 close_and_expect_success "$window" $pid
 
+# The history of runs in %LOCALAPPDATA%\KelVora: a run killed as Task Manager kills it is written
+# as lost by the next start, and one that the end of the Windows session ends as ended with it,
+# with its claim on the folder given up.
+mkdir "$session_dir/runs" && cd "$session_dir/runs"
+# how the newest run that no longer runs ended
+newest_run_end() {
+    "$wine" "$kelvora" --runs=csv 2>/dev/null | tr -d '\r' | awk -F, 'NR > 1 && $7 != "running" { print $7; exit }'
+}
+start_kelvora() {
+    "$wine" "$kelvora" 2>"$session_dir/runs.err" &
+    pid=$!
+    wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
+    window=$(windows_of_kelvora | head -n 1)
+}
+start_kelvora
+"$wine" taskkill /F /IM kelvora.exe >/dev/null 2>&1 || fail "taskkill /F did not end the program"
+# quiet, or bash says "Killed" when it notices
+{
+    wait_until 10 has_no_kelvora_window || fail "the program still shows 10 s after taskkill /F"
+    wait $pid || true
+} 2>/dev/null
+start_kelvora
+[ "$(newest_run_end)" = unexpected ] || fail "after taskkill /F the newest run ended: $(newest_run_end)"
+grep -q '^kelvora: the last run ended unexpectedly: it had counted no minute yet' "$session_dir/runs.err" ||
+    fail "the start after taskkill /F said: $(cat "$session_dir/runs.err")"
+ok "taskkill /F: the next start wrote the run as lost and said '$(tr -d '\r' <"$session_dir/runs.err")'"
+"$wine" wineboot --end-session >/dev/null 2>&1
+wait_until 10 has_no_kelvora_window || fail "the program still shows 10 s after the session's end"
+[ "$(newest_run_end)" = session-ended ] || fail "after the session's end the newest run ended: $(newest_run_end)"
+leftovers=$(find "$WINEPREFIX/drive_c/users" -name 'kelvora-*.lock')
+[ -z "$leftovers" ] || fail "the session's end left $leftovers"
+ok "wineboot --end-session: the run ended with the session, its claim's lock file gone"
+wait $pid 2>/dev/null || true
+
 # Earlier runs from the context menu, Shift+F10, Down and Return, with the history of
 # earlier-runs.csv where the Windows build keeps it, the user's local application data; a clock
 # standing at 10:20:17 on 16 Dec 2026 in UTC, the zone of that file's times. Escape closes it, the
@@ -154,7 +190,7 @@ close_and_expect_success "$window" $pid
 history=$("$wine" winepath -u "$("$wine" cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')")/KelVora
 rm -rf "$history" && mkdir -p "$history"
 cp "$(dirname "${BASH_SOURCE[0]}")/earlier-runs.csv" "$history/runs.csv"
-mkdir "$session_dir/runs" && cd "$session_dir/runs"
+mkdir "$session_dir/earlier" && cd "$session_dir/earlier"
 start_with_clock_at "2026-12-16 10:20:17" env TZ=UTC LC_ALL=en_GB.UTF-8 "$wine" "$kelvora"
 pid=$!
 wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"

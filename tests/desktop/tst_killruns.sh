@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KelVora developers
+# SPDX-License-Identifier: MIT
+#
+# A kill at any moment leaves every earlier run of the history whole. First the program is killed
+# at each step it takes in the history's folder in turn, from its start to its end at SIGTERM, and
+# after each the next start writes what the kill left: the killed run once, as lost or as ended,
+# and nothing torn. Then it is killed, with SIGKILL, right after each of many starts: the start
+# after them finds every one of those runs, each ended unexpectedly, none torn. The history is all
+# this looks at, so the program draws on Qt's offscreen platform.
+# Usage: tst_killruns.sh path/to/kelvora path/to/kill_at_history_step.so [KILLS]
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+kelvora=$1
+kill_at_step=$2
+kills=${3:-1000}
+export QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=$session_fonts XDG_CACHE_HOME=$session_dir/cache
+export HOME=$session_dir/home XDG_STATE_HOME=$session_dir/state
+mkdir -p "$HOME" "$session_dir/count"
+cd "$session_dir/count"
+
+has_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+# Whether the run of a process has its file in running/, or the process is gone.
+has_started_or_ended() {
+    compgen -G "$XDG_STATE_HOME/kelvora/running/$1-*.run" >/dev/null || has_ended "$1"
+}
+# The history's runs as --runs=csv prints them, newest first, without the header; any word of
+# damage on standard error fails the test.
+runs_csv() {
+    "$kelvora" --runs=csv 2>"$session_dir/runs.err" | tail -n +2
+    [ ! -s "$session_dir/runs.err" ] || fail "${1:-}: --runs says: $(cat "$session_dir/runs.err")"
+}
+count_runs() {
+    runs_csv "$1" | grep -c . || true
+}
+ends_of_newest() {
+    runs_csv "$2" | head -n "$1" | awk -F, '{ print $7 }' | tr '\n' ' '
+}
+# Starts a whole run and ends it with SIGTERM once it has started: it writes what a kill left.
+whole_run() {
+    "$kelvora" 2>>"$session_dir/stderr" &
+    local pid=$!
+    wait_until 20 has_started_or_ended $pid || fail "a whole run did not start: $(cat "$session_dir/stderr")"
+    kill -TERM $pid
+    wait_until 10 has_ended $pid || fail "a whole run did not end at SIGTERM"
+    [ "$(exit_status_of $pid)" = 0 ] || fail "a whole run ended with status $(exit_status_of $pid)"
+}
+
+# Each step of the history's writes in turn, until a run takes fewer steps than the one to kill at.
+step=1
+runs=0
+while :; do
+    LD_PRELOAD="$kill_at_step" KELVORA_KILL_FOLDER=$XDG_STATE_HOME KELVORA_KILL_STEP=$step \
+        KELVORA_STEPS_FILE=$session_dir/steps "$kelvora" 2>>"$session_dir/stderr" &
+    pid=$!
+    # quiet, or bash says "Killed" when it notices
+    {
+        wait_until 20 has_started_or_ended $pid || fail "step $step: the program neither started nor ended"
+        has_ended $pid || kill -TERM $pid
+        wait_until 10 has_ended $pid || fail "step $step: the program still runs 10 s after SIGTERM"
+        status=0
+        wait $pid || status=$?
+    } 2>/dev/null
+    [ "$status" = 137 ] || [ "$status" = 0 ] || fail "step $step: exit status $status"
+    whole_run
+    now=$(count_runs "after a kill at step $step")
+    added=$((now - runs))
+    ends=$(ends_of_newest "$added" "after a kill at step $step")
+    case "$status:$added:$ends" in
+    137:1:session-ended\ ) written="nothing of the killed run" ;;
+    137:2:session-ended\ unexpected\ ) written="the killed run as lost" ;;
+    137:2:session-ended\ session-ended\ ) written="the killed run as ended with the session" ;;
+    0:2:session-ended\ session-ended\ ) break ;;
+    *) fail "after a kill at step $step (status $status) the history gained $added runs: $ends" ;;
+    esac
+    ok "killed at step $step of the history's writes: the next start wrote $written"
+    runs=$now
+    step=$((step + 1))
+done
+ok "$((step - 1)) steps from a start to its end at SIGTERM, a kill at each leaving every run whole"
+
+# Many kills right after a start, each while the next start may still be writing the one before.
+export XDG_STATE_HOME=$session_dir/many
+: >"$session_dir/stderr"
+started=$EPOCHREALTIME
+for ((kill = 1; kill <= kills; kill++)); do
+    "$kelvora" 2>>"$session_dir/stderr" &
+    pid=$!
+    {
+        wait_until 20 has_started_or_ended $pid || fail "start $kill neither started nor ended"
+        kill -KILL $pid
+        wait $pid || true
+    } 2>/dev/null
+done
+took=$(seconds_since "$started")
+whole_run
+ends=$(runs_csv "after $kills kills" | awk -F, '{ print $7 }' | sort | uniq -c | awk '{ print $2 "=" $1 }' | tr '\n' ' ')
+[ "$ends" = "session-ended=1 unexpected=$kills " ] || fail "after $kills kills the history holds: $ends"
+# a start killed before its window showed had no time to say what it found
+said=$(grep -v '^kelvora: the last run ended unexpectedly: it had counted no minute yet when last seen at its start' \
+    "$session_dir/stderr" || true)
+[ -z "$said" ] || fail "the starts said: $said"
+ok "$kills kills in $took s: the start after them finds $kills runs, each ended unexpectedly, none torn"

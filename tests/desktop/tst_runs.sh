@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KelVora developers
+# SPDX-License-Identifier: MIT
+#
+# Every run is kept in the history of runs with how it ended: closed; ended with the session at
+# SIGTERM, SIGHUP and SIGINT, with status 0 and nothing left in the runtime folder, and when its
+# display goes away; or, killed,
+# unexpected, which the next start writes with the last minute of the killed run's log and says.
+# Two KelVoras in two folders keep both their runs. kelvora --runs prints them as a table, CSV and
+# JSON, without a display.
+# Usage: tst_runs.sh path/to/kelvora
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+kelvora=$1
+start_session
+export XDG_STATE_HOME=$session_dir/state
+history=$XDG_STATE_HOME/kelvora/runs.csv
+mkdir "$session_dir/first" "$session_dir/second"
+cd "$session_dir/first"
+
+# The ends of the history's records, oldest first, one a line.
+ends() {
+    awk -F, 'NR > 1 { print $5 }' "$history" 2>/dev/null
+}
+last_record() {
+    tail -n 1 "$history"
+}
+has_records() {
+    [ "$(ends | wc -l)" -ge "$1" ]
+}
+nothing_running() {
+    [ -z "$(ls -A "$XDG_STATE_HOME/kelvora/running")" ] && [ -z "$(find "$XDG_RUNTIME_DIR" -name 'kelvora-*')" ]
+}
+has_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+has_counted_a_minute() {
+    [[ "$(title "$window")" == *" M:1 S:"* ]]
+}
+
+# Starts the program in the current folder on a clock two seconds before its first counted minute,
+# and waits until it has counted it.
+start_and_count_a_minute() {
+    start_with_clock_at "@2026-12-16 09:26:57" "$kelvora" 2>>"$session_dir/stderr"
+    pid=$!
+    wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/stderr")"
+    window=$(window_of $pid)
+    wait_until 10 has_counted_a_minute || fail "title '$(title "$window")' after its first minute"
+}
+
+start_and_count_a_minute
+close_and_expect_success "$window" $pid
+has_records 1 && [ "$(ends)" = closed ] || fail "after a close the history holds: $(cat "$history")"
+written_as="2026-12-16T09:26:5?+??:??,2026-12-16T09:26:59+??:??,\" Days: Hours: Mins:1 Secs:59\",2026-12-16T09:*,closed,$session_dir/first"
+[[ "$(last_record)" == $written_as ]] ||
+    fail "the closed run is written as: $(last_record)"
+nothing_running || fail "left after a close: $(ls -A "$XDG_STATE_HOME/kelvora/running" "$XDG_RUNTIME_DIR")"
+ok "closed: $(last_record)"
+
+for signal in TERM HUP INT; do
+    start_and_count_a_minute
+    kill -$signal $pid
+    wait_until 5 has_ended $pid || fail "the program still runs 5 s after SIG$signal"
+    status=$(exit_status_of $pid)
+    [ "$status" = 0 ] || fail "SIG$signal: exit status $status"
+    [ "$(ends | tail -1)" = session-ended ] || fail "after SIG$signal the history ends: $(last_record)"
+    nothing_running || fail "left after SIG$signal: $(ls -A "$XDG_STATE_HOME/kelvora/running" "$XDG_RUNTIME_DIR")"
+    ok "SIG$signal: status 0, the run ended with the session, no lock or socket left"
+done
+
+# Killed: the next start writes the run as unexpected, with the minute its log holds, and says so.
+start_and_count_a_minute
+kill -KILL $pid
+wait $pid 2>/dev/null || true
+killed_log=$(cat kelvora.log)
+: >"$session_dir/stderr"
+# the next start, in the other folder, on a clock a minute from its first count
+cd "$session_dir/second"
+start_with_clock_at "@2026-12-16 10:00:00" "$kelvora" 2>>"$session_dir/stderr"
+pid=$!
+wait_until 30 has_window $pid || fail "no window for the start after a kill: $(cat "$session_dir/stderr")"
+wait_until 5 has_records 5 || fail "the start after a kill wrote no record: $(cat "$history")"
+[ "$(ends | tail -1)" = unexpected ] || fail "the killed run is written as: $(last_record)"
+written_as=",2026-12-16T09:26:59+??:??,\" Days: Hours: Mins:1 Secs:59\",,unexpected,$session_dir/first"
+[[ "$(last_record)" == *$written_as ]] ||
+    fail "the killed run is written as: $(last_record), its log held $killed_log"
+said=$(grep -v '^QLockFile: ' "$session_dir/stderr" || true)
+[ "$said" = "kelvora: the last run ended unexpectedly: it had counted 1 min when last seen at 09:26:59 on 16 Dec, in $session_dir/first" ] ||
+    fail "the start after a kill said: $said"
+ok "SIGKILL: the next start wrote $(last_record) and said '$said'"
+
+# A second KelVora in the first folder at the same time: both runs are kept.
+cd "$session_dir/first"
+"$kelvora" &
+other=$!
+wait_until 30 has_window $other || fail "no window for a second KelVora in another folder"
+running=$("$kelvora" --runs=csv | grep -c ',running,' || true)
+[ "$running" = 2 ] || fail "with two KelVoras counting, --runs=csv shows $running running: $("$kelvora" --runs=csv)"
+close_and_expect_success "$(window_of $other)" $other
+close_and_expect_success "$window" $pid
+[ "$(ends | tail -2 | sort | tr '\n' ' ')" = "closed closed " ] || fail "two at once are written as: $(tail -2 "$history")"
+ok "two KelVoras at once, in two folders: both runs kept"
+
+# The display goes away under it, as at the end of a session whose X server goes first: Qt ends
+# the program, and the run ends with the session all the same.
+start_xvfb
+dying_display=${session_pids[-1]}
+DISPLAY=:$(cat "$session_dir/display") "$kelvora" 2>"$session_dir/display.err" &
+pid=$!
+has_run_file() {
+    compgen -G "$XDG_STATE_HOME/kelvora/running/$1-*.run" >/dev/null
+}
+wait_until 30 has_run_file $pid || fail "no run recorded on the second display: $(cat "$session_dir/display.err")"
+sleep 1
+kill $dying_display
+wait_until 10 has_ended $pid || fail "the program still runs 10 s after its display went away"
+[ "$(ends | tail -1)" = session-ended ] || fail "after its display went away the history ends: $(last_record)"
+nothing_running || fail "left after the display went away: $(ls -A "$XDG_STATE_HOME/kelvora/running")"
+ok "the display gone: the run ended with the session ($(head -1 "$session_dir/display.err"))"
+
+# What --runs prints, without a display.
+runs() {
+    env -u DISPLAY "$kelvora" "$@"
+}
+text=$(runs --runs)
+[ "$(printf '%s\n' "$text" | head -1)" = "$(printf '%s\n' "$text" | head -1 | grep '^Started  *Ended or last seen  *Counted  *Clock span  *How it ended  *Folder$')" ] ||
+    fail "--runs prints: $text"
+[[ "$text" == *"8 runs, 1 ended unexpectedly; counted: longest 1 min,"* ]] || fail "--runs prints: $text"
+[ "$(printf '%s\n' "$text" | grep -c 'ended with the session')" = 4 ] || fail "--runs prints: $text"
+csv=$(runs --runs=csv)
+[ "$(printf '%s\n' "$csv" | head -1)" = $'started,last_minute,running_time,counted_minutes,clock_minutes,ended,end,folder\r' ] &&
+    [ "$(printf '%s\n' "$csv" | wc -l)" = 9 ] || fail "--runs=csv prints: $csv"
+runs --runs=json | python3 -c '
+import json, sys
+report = json.load(sys.stdin)
+ends = [run["end"] for run in report["runs"]]
+assert ends == ["session-ended", "closed", "closed", "unexpected", "session-ended", "session-ended", "session-ended", "closed"], ends
+assert report["figures"]["runs"] == 8 and report["figures"]["unexpected_ends"] == 1, report["figures"]
+assert report["runs"][3]["ended"] is None and report["runs"][3]["counted_minutes"] == 1, report["runs"][3]
+' || fail "--runs=json prints: $(runs --runs=json)"
+ok "--runs as a table, CSV and JSON: 8 runs, newest first"
+XDG_STATE_HOME=$session_dir/empty runs --runs >"$session_dir/empty.out" || fail "--runs with no history: status $?"
+[ "$(cat "$session_dir/empty.out")" = "No runs in the history yet ($session_dir/empty/kelvora/runs.csv)." ] ||
+    fail "--runs with no history prints: $(cat "$session_dir/empty.out")"
+ok "--runs with no history: $(cat "$session_dir/empty.out")"

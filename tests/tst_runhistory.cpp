@@ -1,0 +1,305 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "runhistory.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimeZone>
+
+namespace
+{
+const QTimeZone zone(3600);
+const QDateTime lostStart(QDate(2026, 12, 16), QTime(9, 26, 30), zone);
+const QDateTime now(QDate(2026, 12, 17), QTime(8, 0, 0), zone);
+const QByteArray lostRunsLine("#2026-12-16 12:37:59#,\" Days: Hours:3 Mins:12 Secs:59\"\r\n");
+const QByteArray earlierRunsLine("#2026-12-15 17:02:59#,\" Days:3 Hours:4 Mins:5 Secs:59\"\r\n");
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString &path, const QByteArray &data)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+RunRecord runIn(const QString &folder, const QDateTime &started, RunEnd end = RunEnd::Running)
+{
+    RunRecord run;
+    run.started = started;
+    run.folder = QDir::toNativeSeparators(folder);
+    run.end = end;
+    if (end == RunEnd::Closed) {
+        run.ended = started.addSecs(90);
+    }
+    return run;
+}
+
+QList<RunEnd> endsOf(const QList<RunRecord> &runs)
+{
+    QList<RunEnd> ends;
+    for (const RunRecord &run : runs) {
+        ends.append(run.end);
+    }
+    return ends;
+}
+} // namespace
+
+class TestRunHistory : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void runFromStartToEnd();
+    void lostRunWrittenAtNextStart_data();
+    void lostRunWrittenAtNextStart();
+    void runningRunLeftAlone();
+    void endCutShortNotWrittenTwice();
+    void damagedHistoryKeptAndRead();
+    void historyThatCannotBeWritten_data();
+    void historyThatCannotBeWritten();
+    void endKeptUntilHistoryCanBeWritten();
+    void runsAtOnceLoseNothing();
+
+private:
+    QString historyPath() const { return m_state->filePath(u"runs.csv"_qs); }
+    QString runningFile(const RunRecord &run) const;
+
+    std::unique_ptr<QTemporaryDir> m_state;
+    std::unique_ptr<QTemporaryDir> m_counting;
+};
+
+void TestRunHistory::init()
+{
+    m_state = std::make_unique<QTemporaryDir>();
+    m_counting = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_state->isValid() && m_counting->isValid());
+}
+
+// The file a run of another process, long gone, left in running/.
+QString TestRunHistory::runningFile(const RunRecord &run) const
+{
+    return m_state->filePath(u"running/4321-"_qs + QString::number(run.started.toMSecsSinceEpoch()) + u".run");
+}
+
+void TestRunHistory::runFromStartToEnd()
+{
+    CurrentRun run(m_state->path(), m_counting->path());
+    const CurrentRun::Started started = run.start(lostStart);
+    QVERIFY2(started.problem.isEmpty(), qPrintable(started.problem));
+    QVERIFY(started.lostRuns.isEmpty());
+
+    RunsRead read = readRuns(m_state->path());
+    QCOMPARE(read.runs.size(), 1);
+    QCOMPARE(read.runs[0].end, RunEnd::Running);
+    QCOMPARE(read.runs[0].folder, QDir::toNativeSeparators(m_counting->path()));
+
+    const LoggedMinute minute {lostStart.addSecs(29), Counters {CounterValue(59), CounterValue(1), {}, {}}};
+    run.noteMinute(minute);
+    QCOMPARE(run.finish(RunEnd::Closed, lostStart.addSecs(40)), QString());
+    read = readRuns(m_state->path());
+    QCOMPARE(read.runs.size(), 1);
+    QCOMPARE(read.runs[0].end, RunEnd::Closed);
+    QCOMPARE(read.runs[0].lastMinute, minute);
+    QCOMPARE(read.runs[0].ended, lostStart.addSecs(40));
+    QCOMPARE(QDir(m_state->filePath(u"running"_qs)).entryList(QDir::Files), QStringList());
+    QVERIFY(contents(historyPath()).startsWith(runRecordHeader()));
+    QVERIFY(read.damagedLines.isEmpty());
+}
+
+void TestRunHistory::lostRunWrittenAtNextStart_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<qint64>("countedMinutes");
+
+    QTest::newRow("its folder's log has its last minute") << lostRunsLine << qint64(192);
+    QTest::newRow("the log is an earlier run's") << earlierRunsLine << qint64(0);
+    QTest::newRow("no log") << QByteArray() << qint64(0);
+    QTest::newRow("a log that is no log line") << QByteArray("garbage\n") << qint64(0);
+}
+
+void TestRunHistory::lostRunWrittenAtNextStart()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(qint64, countedMinutes);
+
+    const RunRecord lost = runIn(m_counting->path(), lostStart);
+    put(runningFile(lost), runRecordHeader() + runRecordLine(lost));
+    if (!log.isEmpty()) {
+        put(m_counting->filePath(u"kelvora.log"_qs), log);
+    }
+
+    // a start in another folder learns of it too
+    QTemporaryDir elsewhere;
+    CurrentRun run(m_state->path(), elsewhere.path());
+    const CurrentRun::Started started = run.start(now);
+    QVERIFY2(started.problem.isEmpty(), qPrintable(started.problem));
+    QCOMPARE(started.lostRuns.size(), 1);
+    QCOMPARE(started.lostRuns[0].end, RunEnd::Unexpected);
+    QCOMPARE(started.lostRuns[0].countedMinutes(), countedMinutes);
+    QVERIFY(!QFile::exists(runningFile(lost)));
+
+    const RunsRead read = readRuns(m_state->path());
+    QCOMPARE(endsOf(read.runs), (QList<RunEnd> {RunEnd::Unexpected, RunEnd::Running}));
+    QCOMPARE(read.runs[0], started.lostRuns[0]);
+    // written once: the next start finds nothing more to write
+    CurrentRun later(m_state->path(), elsewhere.path());
+    QVERIFY(later.start(now.addSecs(5)).lostRuns.isEmpty());
+}
+
+void TestRunHistory::runningRunLeftAlone()
+{
+    const RunRecord counting = runIn(m_counting->path(), lostStart);
+    const QString file = runningFile(counting);
+    put(file, runRecordHeader() + runRecordLine(counting));
+    put(m_counting->filePath(u"kelvora.log"_qs), lostRunsLine);
+    // its process holds its lock: this one, for the test
+    QLockFile lock(QString(file).replace(u".run"_qs, u".lock"_qs));
+    QVERIFY(lock.tryLock(0));
+
+    QTemporaryDir elsewhere;
+    CurrentRun run(m_state->path(), elsewhere.path());
+    QVERIFY(run.start(now).lostRuns.isEmpty());
+    QVERIFY(QFile::exists(file));
+    const RunsRead read = readRuns(m_state->path());
+    QCOMPARE(endsOf(read.runs), (QList<RunEnd> {RunEnd::Running, RunEnd::Running}));
+    // shown with the last minute its log holds
+    QCOMPARE(read.runs[0].countedMinutes(), 192);
+}
+
+void TestRunHistory::endCutShortNotWrittenTwice()
+{
+    // killed after its end was written and before its file was removed, its file holding its end;
+    // an earlier run of the same start, killed, holds no end
+    RunRecord closed = runIn(m_counting->path(), lostStart, RunEnd::Closed);
+    RunRecord killed = runIn(m_counting->path(), lostStart.addMSecs(-500));
+    put(historyPath(), runRecordHeader() + runRecordLine(closed));
+    put(runningFile(closed), runRecordHeader() + runRecordLine(closed));
+    put(runningFile(killed), runRecordHeader() + runRecordLine(killed));
+
+    CurrentRun run(m_state->path(), m_counting->path());
+    QCOMPARE(run.start(now).lostRuns.size(), 1);
+    QCOMPARE(
+        endsOf(readRuns(m_state->path()).runs), (QList<RunEnd> {RunEnd::Closed, RunEnd::Unexpected, RunEnd::Running}));
+    QVERIFY(!QFile::exists(runningFile(closed)));
+    QVERIFY(!QFile::exists(runningFile(killed)));
+}
+
+void TestRunHistory::damagedHistoryKeptAndRead()
+{
+    const QByteArray first = runRecordLine(runIn(u"/home/ann"_qs, lostStart, RunEnd::Closed));
+    const QByteArray second = runRecordLine(runIn(u"/home/ann/b"_qs, lostStart.addDays(1), RunEnd::Closed));
+    const QByteArray damaged = runRecordHeader() + first + "2026-12-16T10:00:00+01:00,,,gar\xffled\n"
+        + QByteArray(1024 * 1024, 'x') + '\n' + QByteArray("\x00\x01\x02\n", 4) + second + "\n" + second.left(40);
+    put(historyPath(), damaged);
+
+    RunsRead read = readRuns(m_state->path());
+    QCOMPARE(read.runs.size(), 2);
+    QCOMPARE(read.damagedLines, (QList<qint64> {3, 4, 5, 8}));
+    QVERIFY(
+        read.damage().startsWith(u"4 lines of "_qs + QDir::toNativeSeparators(historyPath()) + u", the first line 3"));
+
+    CurrentRun run(m_state->path(), m_counting->path());
+    const CurrentRun::Started started = run.start(now);
+    QVERIFY2(started.problem.contains(u"is damaged"), qPrintable(started.problem));
+    QCOMPARE(run.finish(RunEnd::Closed, now.addSecs(30)), QString());
+    // nothing of the damaged file is lost, and the new run stands on a line of its own
+    const QByteArray after = contents(historyPath());
+    QVERIFY(after.startsWith(damaged));
+    read = readRuns(m_state->path());
+    QCOMPARE(read.runs.size(), 3);
+    QCOMPARE(read.runs.last().started, now);
+    QCOMPARE(read.damagedLines.size(), 4);
+}
+
+void TestRunHistory::historyThatCannotBeWritten_data()
+{
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a directory in its place") << true << u"Is a directory"_qs;
+    QTest::newRow("unreadable") << false << u"Permission denied"_qs;
+}
+
+void TestRunHistory::historyThatCannotBeWritten()
+{
+    QFETCH(bool, directory);
+    QFETCH(QString, reason);
+
+    if (directory) {
+        QVERIFY(QDir().mkpath(historyPath()));
+    } else {
+        put(historyPath(), runRecordHeader());
+        QFile probe(historyPath());
+        if (!QFile::setPermissions(historyPath(), {}) || probe.open(QIODevice::ReadOnly)) {
+            QSKIP("this process reads files it may not (root, or Windows, whose files Qt cannot make "
+                  "unreadable); ctest runs it without that privilege on Linux");
+        }
+    }
+    CurrentRun run(m_state->path(), m_counting->path());
+    const CurrentRun::Started started = run.start(now);
+    QVERIFY2(started.problem.contains(QDir::toNativeSeparators(historyPath()) + u": " + reason),
+        qPrintable(started.problem));
+    QVERIFY2(readRuns(m_state->path()).problem.contains(reason), qPrintable(readRuns(m_state->path()).problem));
+    QVERIFY(run.finish(RunEnd::Closed, now.addSecs(30)).contains(reason));
+}
+
+void TestRunHistory::endKeptUntilHistoryCanBeWritten()
+{
+    QVERIFY(QDir().mkpath(historyPath()));
+    {
+        CurrentRun run(m_state->path(), m_counting->path());
+        run.start(lostStart);
+        QVERIFY(!run.finish(RunEnd::SessionEnded, lostStart.addSecs(60)).isEmpty());
+    }
+    QVERIFY(QDir().rmdir(historyPath()));
+    // the end the run could not write is written as it was, not as a lost run
+    CurrentRun next(m_state->path(), m_counting->path());
+    QVERIFY(next.start(now).lostRuns.isEmpty());
+    const RunsRead read = readRuns(m_state->path());
+    QCOMPARE(endsOf(read.runs), (QList<RunEnd> {RunEnd::SessionEnded, RunEnd::Running}));
+    QCOMPARE(read.runs[0].ended, lostStart.addSecs(60));
+}
+
+void TestRunHistory::runsAtOnceLoseNothing()
+{
+    // as many KelVoras in as many folders, each starting and ending runs as fast as it can
+    constexpr int writers = 4;
+    constexpr int runsEach = 50;
+    std::vector<std::unique_ptr<QThread>> threads;
+    const QString state = m_state->path();
+    for (int writer = 0; writer < writers; ++writer) {
+        threads.emplace_back(QThread::create([state, writer] {
+            const QString folder = u"/home/ann/"_qs + QString::number(writer);
+            for (int i = 0; i < runsEach; ++i) {
+                // each run of its own, by its start
+                CurrentRun run(state, folder);
+                const QDateTime started = lostStart.addSecs(writer * 100000 + i * 60);
+                run.start(started);
+                run.finish(RunEnd::Closed, started.addSecs(30));
+            }
+        }));
+        threads.back()->start();
+    }
+    for (const auto &thread : threads) {
+        QVERIFY(thread->wait(60000));
+    }
+    const RunsRead read = readRuns(m_state->path());
+    QCOMPARE(read.runs.size(), writers * runsEach);
+    QVERIFY(read.damagedLines.isEmpty());
+    QCOMPARE(contents(historyPath()).count(runRecordHeader()), 1);
+}
+
+QTEST_GUILESS_MAIN(TestRunHistory)
+#include "tst_runhistory.moc"
