@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
     frmKelVora window(systemClock());
     QObject::connect(&claim, &CountingClaim::comeUpRequested, &window, &frmKelVora::comeUp);
     EarlierRuns earlierRuns(runHistoryFolder(), systemClock(), window.windowIcon());
-    QObject::connect(&window, &frmKelVora::earlierRunsRequested, &earlierRuns, &EarlierRuns::open);
+    QObject::connect(&window, &frmKelVora::earlierRunsRequested, &earlierRuns, &EarlierRuns::bringUp);
     QObject::connect(
         &window, &frmKelVora::minuteCounted, &window, [&run](const LoggedMinute &minute) { run.noteMinute(minute); });
     // written as the application quits, which at the end of a Windows session is the last the

@@ -114,7 +114,7 @@ QStringList rowTexts(const QTableView *table, int row)
 
 EarlierRunsWindow *openAndWait(EarlierRuns &earlierRuns)
 {
-    earlierRuns.open();
+    earlierRuns.bringUp();
     EarlierRunsWindow *window = earlierRuns.window();
     if (!window) {
         return nullptr;
@@ -693,7 +693,7 @@ void TestEarlierRuns::hundredThousandRuns()
     EarlierRuns earlierRuns(folder.path(), clock, QIcon());
     QElapsedTimer timer;
     timer.start();
-    earlierRuns.open();
+    earlierRuns.bringUp();
     EarlierRunsWindow *window = earlierRuns.window();
     // the window is up while the reading thread reads
     const qint64 opened = timer.elapsed();

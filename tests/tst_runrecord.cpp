@@ -263,9 +263,9 @@ void TestRunRecord::reports()
     QCOMPARE(QString::fromUtf8(runsReport(read, RunsFormat::Text)),
         u"Started                     Ended or last seen          Counted     Clock span  How it ended            "
         u"Folder\n"
-        "2026-12-17 08:00:00 +01:00  2026-12-17 08:03:10 +01:00  3 min                   ended with the session  "
+        "2026-12-17 08:00:00 +01:00  2026-12-17 08:03:10 +01:00  3 min                   Ended with the session  "
         "/home/ann/a, b\n"
-        "2026-12-16 09:26:30 +01:00  2026-12-16 14:37:59 +01:00  3 h 12 min  5 h 12 min  unexpected              "
+        "2026-12-16 09:26:30 +01:00  2026-12-16 14:37:59 +01:00  3 h 12 min  5 h 12 min  Unexpected              "
         "/home/ann\n"
         "\n"
         "2 runs, 1 ended unexpectedly; counted: longest 3 h 12 min, average 1 h 37 min, total 3 h 15 min\n"_qs);

@@ -50,6 +50,45 @@ QString clockSpanText(const RunRecord &run)
     return run.clockSpanDiffers() ? durationText(*run.clockMinutes()) : QString();
 }
 
+QString runColumnHeading(RunColumn column)
+{
+    switch (column) {
+    case RunColumn::Started:
+        return u"Started"_qs;
+    case RunColumn::EndedOrLastSeen:
+        return u"Ended or last seen"_qs;
+    case RunColumn::Counted:
+        return u"Counted"_qs;
+    case RunColumn::ClockSpan:
+        return u"Clock span"_qs;
+    case RunColumn::HowItEnded:
+        return u"How it ended"_qs;
+    case RunColumn::Folder:
+        return u"Folder"_qs;
+    }
+    Q_UNREACHABLE();
+}
+
+QString endInWords(RunEnd end)
+{
+    switch (end) {
+    case RunEnd::Running:
+        return u"Running"_qs;
+    case RunEnd::Closed:
+        return u"Closed"_qs;
+    case RunEnd::SessionEnded:
+        return u"Ended with the session"_qs;
+    case RunEnd::Unexpected:
+        return u"Unexpected"_qs;
+    }
+    Q_UNREACHABLE();
+}
+
+QString noRunsText(const QString &historyPath)
+{
+    return u"No runs in the history yet ("_qs % historyPath % u").";
+}
+
 QString RunFigures::text() const
 {
     return QString::number(runs) % (runs == 1 ? u" run, " : u" runs, ") % QString::number(unexpectedEnds)

@@ -16,6 +16,21 @@ QString durationText(qint64 minutes);
 /// 3 h 12 min across a suspend of two hours; empty where the two agree.
 QString clockSpanText(const RunRecord &run);
 
+/// The columns of the table of runs, left to right.
+enum class RunColumn { Started, EndedOrLastSeen, Counted, ClockSpan, HowItEnded, Folder };
+constexpr int runColumnCount = 6;
+
+/// The heading of @p column: "Started", "Ended or last seen", "Counted", "Clock span", "How it ended"
+/// or "Folder".
+QString runColumnHeading(RunColumn column);
+
+/// How @p end came, in words: "Running", "Closed", "Ended with the session" or "Unexpected".
+QString endInWords(RunEnd end);
+
+/// What an empty history says of itself, e.g. "No runs in the history yet
+/// (/home/ann/.local/state/kelvora/runs.csv)."
+QString noRunsText(const QString &historyPath);
+
 /// What a list of runs comes to, as tuptime sums up boots: how many, how many ended unexpectedly,
 /// and their counted time, the longest, the average and the total, in minutes.
 struct RunFigures {

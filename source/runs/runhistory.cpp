@@ -224,7 +224,7 @@ Tail readTail(QFile &history)
 // Adds @p line at the end of the history, after its header when it is new, and on a line of its
 // own after anything cut short. A write that fails is taken back, so that nothing of it is left
 // to be taken for a record.
-std::optional<QString> append(QFile &history, const QByteArray &line)
+std::optional<QString> appendLine(QFile &history, const QByteArray &line)
 {
     const qint64 size = history.size();
     QByteArray data;
@@ -261,7 +261,7 @@ public:
     QString path() const { return nativePath(m_file.fileName()); }
 
     /// Takes the lock of the history, and opens it for reading and appending, made when missing.
-    std::optional<QString> open()
+    std::optional<QString> openLocked()
     {
         if (!QDir(m_folder).exists()) {
             // where a user has been, and when, is the user's own business
@@ -386,7 +386,7 @@ CurrentRun::Started CurrentRun::start(const QDateTime &at)
 QString CurrentRun::foldLostRuns(QList<RunRecord> &lost)
 {
     History history(m_folder);
-    if (const std::optional<QString> problem = history.open()) {
+    if (const std::optional<QString> problem = history.openLocked()) {
         return u"cannot keep the history of runs: "_qs % *problem;
     }
     const Tail tail = readTail(history.file());
@@ -413,7 +413,7 @@ QString CurrentRun::foldLostRuns(QList<RunRecord> &lost)
         // before it removed that file, its record is the history's last line already.
         const bool written = run->end != RunEnd::Running && tail.lastLine == line;
         if (!written) {
-            if (const std::optional<QString> failure = append(history.file(), line)) {
+            if (const std::optional<QString> failure = appendLine(history.file(), line)) {
                 return u"cannot write to "_qs % history.path() % u": " % *failure;
             }
             if (ended.end == RunEnd::Unexpected) {
@@ -470,9 +470,9 @@ QString CurrentRun::finish(RunEnd how, const QDateTime &at)
         writeRunFile(runFile, m_run);
     }
     History history(m_folder);
-    std::optional<QString> failure = history.open();
+    std::optional<QString> failure = history.openLocked();
     if (!failure) {
-        failure = append(history.file(), runRecordLine(m_run));
+        failure = appendLine(history.file(), runRecordLine(m_run));
         if (failure) {
             failure = history.path() % u": " % *failure;
         }

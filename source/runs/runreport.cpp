@@ -31,34 +31,22 @@ QString readableTime(const QDateTime &at)
     return time.insert(19, u' ');
 }
 
-QString endInWords(RunEnd end)
-{
-    switch (end) {
-    case RunEnd::Running:
-        return u"running"_qs;
-    case RunEnd::Closed:
-        return u"closed"_qs;
-    case RunEnd::SessionEnded:
-        return u"ended with the session"_qs;
-    case RunEnd::Unexpected:
-        return u"unexpected"_qs;
-    }
-    Q_UNREACHABLE();
-}
-
 QByteArray textReport(const RunsRead &read)
 {
     if (read.runs.isEmpty()) {
-        return (u"No runs in the history yet (" % read.historyPath % u").\n").toUtf8();
+        return (noRunsText(read.historyPath) % u'\n').toUtf8();
     }
-    const std::array<QString, 6> headings {
-        u"Started"_qs, u"Ended or last seen"_qs, u"Counted"_qs, u"Clock span"_qs, u"How it ended"_qs, u"Folder"_qs};
-    QList<std::array<QString, 6>> rows {headings};
+    using Row = std::array<QString, runColumnCount>;
+    Row headings;
+    for (int column = 0; column < runColumnCount; ++column) {
+        headings[column] = runColumnHeading(RunColumn(column));
+    }
+    QList<Row> rows {headings};
     for (const RunRecord &run : newestFirst(read.runs)) {
         rows.append({readableTime(run.started), readableTime(run.lastSeen()), durationText(run.countedMinutes()),
             clockSpanText(run), endInWords(run.end), run.folder});
     }
-    std::array<qsizetype, 6> widths {};
+    std::array<qsizetype, runColumnCount> widths {};
     for (const auto &row : std::as_const(rows)) {
         for (std::size_t column = 0; column < row.size(); ++column) {
             widths[column] = std::max(widths[column], row[column].size());

@@ -22,7 +22,7 @@ EarlierRuns::EarlierRuns(const QString &historyFolder, const Clock &clock, const
 
 EarlierRuns::~EarlierRuns() = default;
 
-void EarlierRuns::open()
+void EarlierRuns::bringUp()
 {
     if (!m_window) {
         // no parent: a window of its own in the taskbar, which the counting window's minimise

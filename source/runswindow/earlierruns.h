@@ -23,7 +23,7 @@ public:
     ~EarlierRuns() override;
 
     /// Shows the window, or brings it up if it is open, and reads the history into it.
-    void open();
+    void bringUp();
 
     /// The window, once it has been opened; nothing before.
     EarlierRunsWindow *window() const { return m_window.get(); }

@@ -14,40 +14,6 @@ bool knowsItsEnd(const RunRecord &run)
 }
 } // namespace
 
-QString runColumnHeading(RunColumn column)
-{
-    switch (column) {
-    case RunColumn::Started:
-        return u"Started"_qs;
-    case RunColumn::EndedOrLastSeen:
-        return u"Ended or last seen"_qs;
-    case RunColumn::Counted:
-        return u"Counted"_qs;
-    case RunColumn::ClockSpan:
-        return u"Clock span"_qs;
-    case RunColumn::HowItEnded:
-        return u"How it ended"_qs;
-    case RunColumn::Folder:
-        return u"Folder"_qs;
-    }
-    Q_UNREACHABLE();
-}
-
-QString endInWords(RunEnd end)
-{
-    switch (end) {
-    case RunEnd::Running:
-        return u"Running"_qs;
-    case RunEnd::Closed:
-        return u"Closed"_qs;
-    case RunEnd::SessionEnded:
-        return u"Ended with the session"_qs;
-    case RunEnd::Unexpected:
-        return u"Unexpected"_qs;
-    }
-    Q_UNREACHABLE();
-}
-
 QString shownTime(const QDateTime &at, const QLocale &locale)
 {
     return locale.toString(at.toLocalTime(), QLocale::ShortFormat);
@@ -111,7 +77,7 @@ QString historyNote(const RunsRead &read)
         return read.damage();
     }
     if (read.runs.isEmpty()) {
-        return u"No runs in the history yet ("_qs % read.historyPath % u").";
+        return noRunsText(read.historyPath);
     }
     return {};
 }

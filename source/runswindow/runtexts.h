@@ -11,18 +11,6 @@
 
 class QLocale;
 
-/// The columns of the table of runs, left to right.
-enum class RunColumn { Started, EndedOrLastSeen, Counted, ClockSpan, HowItEnded, Folder };
-constexpr int runColumnCount = 6;
-
-/// The heading of @p column: "Started", "Ended or last seen", "Counted", "Clock span", "How it ended"
-/// or "Folder".
-QString runColumnHeading(RunColumn column);
-
-/// How @p end came, in the window's words: "Running", "Closed", "Ended with the session" or
-/// "Unexpected".
-QString endInWords(RunEnd end);
-
 /// @p at in the user's local time, as @p locale writes a short date and time, e.g. "16/12/2026 09:26"
 /// in British English or "12/16/26 9:26 AM" in American English, whatever offset it was recorded with.
 QString shownTime(const QDateTime &at, const QLocale &locale);

@@ -125,7 +125,7 @@ text=$(runs --runs)
 [ "$(printf '%s\n' "$text" | head -1)" = "$(printf '%s\n' "$text" | head -1 | grep '^Started  *Ended or last seen  *Counted  *Clock span  *How it ended  *Folder$')" ] ||
     fail "--runs prints: $text"
 [[ "$text" == *"8 runs, 1 ended unexpectedly; counted: longest 1 min,"* ]] || fail "--runs prints: $text"
-[ "$(printf '%s\n' "$text" | grep -c 'ended with the session')" = 4 ] || fail "--runs prints: $text"
+[ "$(printf '%s\n' "$text" | grep -c 'Ended with the session')" = 4 ] || fail "--runs prints: $text"
 csv=$(runs --runs=csv)
 [ "$(printf '%s\n' "$csv" | head -1)" = $'started,last_minute,running_time,counted_minutes,clock_minutes,ended,end,folder\r' ] &&
     [ "$(printf '%s\n' "$csv" | wc -l)" = 9 ] || fail "--runs=csv prints: $csv"
