@@ -45,3 +45,8 @@ holds_first_line() {
 wait_until 75 holds_first_line || fail "no first line in the home folder: $(ls -A ~)"
 ok "at the first counted minute ~/kelvora.log holds $(tr -d '\r' <~/kelvora.log)"
 kill "$pid"
+# it ends with the session's signal before its display goes
+has_ended() {
+    ! kill -0 "$pid" 2>/dev/null
+}
+wait_until 10 has_ended || fail "KelVora still runs 10 s after SIGTERM"

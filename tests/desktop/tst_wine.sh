@@ -137,15 +137,17 @@ window=$(windows_of_kelvora | head -n 1)
 wait_until 5 has_state "$window" Iconic || fail "not minimised at start: $(wm_state "$window")"
 status=0
 "$wine" "$kelvora" >"$session_dir/second.out" 2>&1 || status=$?
-restored_at=$EPOCHREALTIME
 [ "$status" = 0 ] || fail "the second start ended with status $status: $(cat "$session_dir/second.out")"
 grep -q '^kelvora: already counting in .*second (process [0-9]*); asked it to come up' "$session_dir/second.out" ||
     fail "the second start said: $(cat "$session_dir/second.out")"
 [ "$(windows_of_kelvora | wc -l)" = 1 ] || fail "$(windows_of_kelvora | wc -l) KelVora windows after the second start"
 wait_until 5 has_state "$window" Normal || fail "the first window did not come up: $(wm_state "$window")"
-wait_until 18 has_state "$window" Iconic || fail "the first window not minimised again within 18 s"
+# fifteen seconds from being shown, as on Linux
+restored_at=$EPOCHREALTIME
+wait_until 18 has_state "$window" Iconic ||
+    fail "the first window not minimised again within 18 s of coming up: WM_STATE $(wm_state "$window"), title '$(title "$window")'"
 elapsed=$(seconds_since "$restored_at")
-is_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after the second start, not 15"
+is_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after it came up, not 15"
 ok "a second start handed over: '$(tr -d '\r' <"$session_dir/second.out")'; the window came up and went back $elapsed s later"
 close_and_expect_success "$window" $pid
 
