@@ -17,6 +17,9 @@ const QDateTime lostStart(QDate(2026, 12, 16), QTime(9, 26, 30), zone);
 const QDateTime now(QDate(2026, 12, 17), QTime(8, 0, 0), zone);
 const QByteArray lostRunsLine("#2026-12-16 12:37:59#,\" Days: Hours:3 Mins:12 Secs:59\"\r\n");
 const QByteArray earlierRunsLine("#2026-12-15 17:02:59#,\" Days:3 Hours:4 Mins:5 Secs:59\"\r\n");
+// a run started a fraction into a second 59 counts its first minute in that same second
+const QDateTime startAtFiftyNine(QDate(2026, 12, 16), QTime(9, 26, 59, 400), zone);
+const QByteArray firstMinuteLine = logLine(Counters {CounterValue(59), CounterValue(1), {}, {}}, startAtFiftyNine.toLocalTime());
 
 QByteArray contents(const QString &path)
 {
@@ -30,6 +33,13 @@ void put(const QString &path, const QByteArray &data)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(data), data.size());
+}
+
+void setModified(const QString &path, const QDateTime &at)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(at, QFileDevice::FileModificationTime));
 }
 
 RunRecord runIn(const QString &folder, const QDateTime &started, RunEnd end = RunEnd::Running)
@@ -120,24 +130,37 @@ void TestRunHistory::runFromStartToEnd()
 
 void TestRunHistory::lostRunWrittenAtNextStart_data()
 {
+    QTest::addColumn<QDateTime>("lostStarted");
     QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<int>("logWrittenAfterStartMs");
     QTest::addColumn<qint64>("countedMinutes");
 
-    QTest::newRow("its folder's log has its last minute") << lostRunsLine << qint64(192);
-    QTest::newRow("the log is an earlier run's") << earlierRunsLine << qint64(0);
-    QTest::newRow("no log") << QByteArray() << qint64(0);
-    QTest::newRow("a log that is no log line") << QByteArray("garbage\n") << qint64(0);
+    QTest::newRow("its folder's log has its last minute") << lostStart << lostRunsLine << 1000 << qint64(192);
+    QTest::newRow("the log is an earlier run's") << lostStart << earlierRunsLine << 1000 << qint64(0);
+    QTest::newRow("no log") << lostStart << QByteArray() << 0 << qint64(0);
+    QTest::newRow("a log that is no log line") << lostStart << QByteArray("garbage\n") << 1000 << qint64(0);
+    QTest::newRow("its first minute, in its start's second")
+        << startAtFiftyNine << firstMinuteLine << 20 << qint64(1);
+    QTest::newRow("a run killed just before it counted its first minute in the same second")
+        << startAtFiftyNine << firstMinuteLine << -300 << qint64(0);
 }
 
 void TestRunHistory::lostRunWrittenAtNextStart()
 {
+    QFETCH(QDateTime, lostStarted);
     QFETCH(QByteArray, log);
+    QFETCH(int, logWrittenAfterStartMs);
     QFETCH(qint64, countedMinutes);
 
-    const RunRecord lost = runIn(m_counting->path(), lostStart);
+    const RunRecord lost = runIn(m_counting->path(), lostStarted);
     put(runningFile(lost), runRecordHeader() + runRecordLine(lost));
     if (!log.isEmpty()) {
-        put(m_counting->filePath(u"kelvora.log"_qs), log);
+        const QString logPath = m_counting->filePath(u"kelvora.log"_qs);
+        put(logPath, log);
+        // the file system's times, as the run and the log would have had them
+        const QDateTime runWritten = QDateTime::currentDateTime();
+        setModified(runningFile(lost), runWritten);
+        setModified(logPath, runWritten.addMSecs(logWrittenAfterStartMs));
     }
 
     // a start in another folder learns of it too

@@ -127,7 +127,7 @@ bool isHeader(QByteArrayView line)
 
 // The counted minute that the log in the run's folder holds, when it is that run's: one it wrote
 // after its start. The log of a run that never counted a minute is an earlier run's.
-std::optional<LoggedMinute> loggedMinuteOf(const RunRecord &run)
+std::optional<LoggedMinute> loggedMinuteOf(const RunRecord &run, const QFileInfo &runFile)
 {
     QFile log(QDir(QDir::fromNativeSeparators(run.folder)).filePath(RunningTimeLog::fileName.toString()));
     if (!log.open(QIODevice::ReadOnly)) {
@@ -135,7 +135,14 @@ std::optional<LoggedMinute> loggedMinuteOf(const RunRecord &run)
     }
     const std::optional<LoggedMinute> minute = readLogLine(log.read(longestLogLine + 1));
     // the log's times are whole seconds, the start's a fraction into one
-    if (!minute || minute->at.toSecsSinceEpoch() < run.started.toSecsSinceEpoch()) {
+    const qint64 logSecond = minute ? minute->at.toSecsSinceEpoch() : 0;
+    const qint64 startSecond = run.started.toSecsSinceEpoch();
+    if (!minute || logSecond < startSecond) {
+        return std::nullopt;
+    }
+    // A run that starts at a second 59 counts its first minute in that second, and so may the run
+    // killed just before it: the files' own times, both the file system's, tell which came first.
+    if (logSecond == startSecond && log.fileTime(QFileDevice::FileModificationTime) < runFile.lastModified()) {
         return std::nullopt;
     }
     return minute;
@@ -143,12 +150,12 @@ std::optional<LoggedMinute> loggedMinuteOf(const RunRecord &run)
 
 // A run of running/ as it now stands: with its latest minute, and ended unexpectedly once its
 // process is gone.
-RunRecord asItStands(RunRecord run, bool processGone)
+RunRecord asItStands(RunRecord run, const QFileInfo &runFile, bool processGone)
 {
     if (run.end != RunEnd::Running) {
         return run;
     }
-    if (const std::optional<LoggedMinute> minute = loggedMinuteOf(run)) {
+    if (const std::optional<LoggedMinute> minute = loggedMinuteOf(run, runFile)) {
         run.lastMinute = minute;
     }
     if (processGone) {
@@ -357,7 +364,7 @@ RunsRead readRuns(const QString &folder)
         }
         QLockFile lock(running.filePath(runFile.completeBaseName() % lockSuffix));
         lock.setStaleLockTime(0);
-        unfinished.append(asItStands(*run, takeLock(lock)));
+        unfinished.append(asItStands(*run, runFile, takeLock(lock)));
     }
     std::sort(unfinished.begin(), unfinished.end(),
         [](const RunRecord &a, const RunRecord &b) { return a.started < b.started; });
@@ -407,7 +414,7 @@ QString CurrentRun::foldLostRuns(QList<RunRecord> &lost)
         if (!run) {
             continue;
         }
-        const RunRecord ended = asItStands(*run, true);
+        const RunRecord ended = asItStands(*run, runFile, true);
         const QByteArray line = runRecordLine(ended);
         // A run that ended as it should wrote its end into its own file before the history; killed
         // before it removed that file, its record is the history's last line already.

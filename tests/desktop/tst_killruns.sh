@@ -81,24 +81,57 @@ done
 ok "$((step - 1)) steps from a start to its end at SIGTERM, a kill at each leaving every run whole"
 
 # Many kills right after a start, each while the next start may still be writing the one before.
-export XDG_STATE_HOME=$session_dir/many
-: >"$session_dir/stderr"
+# Now and then a run lives to count its first minute before its kill (one started just before a
+# second 59, or in it); the history must credit that minute to that run and to no other.
+log_written() {
+    stat -c '%i %.9Y' kelvora.log 2>/dev/null || true
+}
+# Usage: kill_after_each_start KILLS HISTORY [WALL-CLOCK [STEPS]]: each kill comes when the run's
+# start is written, and then a step of 10 ms later than the one before, up to STEPS - 1 steps (at most 9);
+# counted is how many lived to count a minute.
+kill_after_each_start() {
+    local kills=$1 steps=${4:-1} before pid
+    export XDG_STATE_HOME=$session_dir/$2
+    : >"$session_dir/stderr"
+    counted=0
+    for ((kill = 1; kill <= kills; kill++)); do
+        before=$(log_written)
+        if [ -n "${3:-}" ]; then
+            start_with_clock_at "$3" "$kelvora" 2>>"$session_dir/stderr"
+        else
+            "$kelvora" 2>>"$session_dir/stderr" &
+        fi
+        pid=$!
+        {
+            wait_until 20 has_started_or_ended $pid || fail "start $kill neither started nor ended"
+            ((steps == 1)) || sleep "0.0$((kill % steps))"
+            kill -KILL $pid
+            wait $pid || true
+        } 2>/dev/null
+        [ "$(log_written)" = "$before" ] || counted=$((counted + 1))
+    done
+    whole_run
+    local ends with_minute said
+    ends=$(runs_csv "after $kills kills" | awk -F, '{ print $7 }' | sort | uniq -c | awk '{ print $2 "=" $1 }' | tr '\n' ' ')
+    [ "$ends" = "session-ended=1 unexpected=$kills " ] || fail "after $kills kills the history holds: $ends"
+    with_minute=$(runs_csv "after $kills kills" | awk -F, '$7 == "unexpected" && $2 != ""' | grep -c . || true)
+    [ "$with_minute" = "$counted" ] ||
+        fail "$counted of the killed runs counted a minute, but the history credits $with_minute with one"
+    # the starts that lived to say it name only killed runs, with no minute or the one they counted
+    said=$(grep -Ev '^kelvora: the last run ended unexpectedly: it had counted (no minute yet when last seen at its start|1 min when last seen at )' \
+        "$session_dir/stderr" || true)
+    [ -z "$said" ] || fail "the starts said: $said"
+}
+
 started=$EPOCHREALTIME
-for ((kill = 1; kill <= kills; kill++)); do
-    "$kelvora" 2>>"$session_dir/stderr" &
-    pid=$!
-    {
-        wait_until 20 has_started_or_ended $pid || fail "start $kill neither started nor ended"
-        kill -KILL $pid
-        wait $pid || true
-    } 2>/dev/null
-done
-took=$(seconds_since "$started")
-whole_run
-ends=$(runs_csv "after $kills kills" | awk -F, '{ print $7 }' | sort | uniq -c | awk '{ print $2 "=" $1 }' | tr '\n' ' ')
-[ "$ends" = "session-ended=1 unexpected=$kills " ] || fail "after $kills kills the history holds: $ends"
-# a start killed before its window showed had no time to say what it found
-said=$(grep -v '^kelvora: the last run ended unexpectedly: it had counted no minute yet when last seen at its start' \
-    "$session_dir/stderr" || true)
-[ -z "$said" ] || fail "the starts said: $said"
-ok "$kills kills in $took s: the start after them finds $kills runs, each ended unexpectedly, none torn"
+kill_after_each_start "$kills" many
+ok "$kills kills in $(seconds_since "$started") s, $counted of them after a counted minute: the start after them finds $kills runs, each ended unexpectedly, none torn"
+
+# Every start at a second 59, as a start at login may be: each run's first minute falls in the
+# second it started in, whether it lived to count it or not. The clock is set ahead, never back, as
+# lock files from the future are a warning of their own.
+fifty_nines=$((kills / 10))
+mkdir "$session_dir/count-59"
+cd "$session_dir/count-59"
+kill_after_each_start "$fifty_nines" fifty-nines "$(date -d '+1 minute' '+@%Y-%m-%d %H:%M:59')" 10
+ok "$fifty_nines kills of runs started at a second 59, $counted of them after their first minute: each credited with its own minute only"
