@@ -19,7 +19,8 @@ const QByteArray lostRunsLine("#2026-12-16 12:37:59#,\" Days: Hours:3 Mins:12 Se
 const QByteArray earlierRunsLine("#2026-12-15 17:02:59#,\" Days:3 Hours:4 Mins:5 Secs:59\"\r\n");
 // a run started a fraction into a second 59 counts its first minute in that same second
 const QDateTime startAtFiftyNine(QDate(2026, 12, 16), QTime(9, 26, 59, 400), zone);
-const QByteArray firstMinuteLine = logLine(Counters {CounterValue(59), CounterValue(1), {}, {}}, startAtFiftyNine.toLocalTime());
+const QByteArray firstMinuteLine
+    = logLine(Counters {CounterValue(59), CounterValue(1), {}, {}}, startAtFiftyNine.toLocalTime());
 
 QByteArray contents(const QString &path)
 {
@@ -139,8 +140,7 @@ void TestRunHistory::lostRunWrittenAtNextStart_data()
     QTest::newRow("the log is an earlier run's") << lostStart << earlierRunsLine << 1000 << qint64(0);
     QTest::newRow("no log") << lostStart << QByteArray() << 0 << qint64(0);
     QTest::newRow("a log that is no log line") << lostStart << QByteArray("garbage\n") << 1000 << qint64(0);
-    QTest::newRow("its first minute, in its start's second")
-        << startAtFiftyNine << firstMinuteLine << 20 << qint64(1);
+    QTest::newRow("its first minute, in its start's second") << startAtFiftyNine << firstMinuteLine << 20 << qint64(1);
     QTest::newRow("a run killed just before it counted its first minute in the same second")
         << startAtFiftyNine << firstMinuteLine << -300 << qint64(0);
 }
