@@ -78,6 +78,7 @@ cd "$session_dir/second"
 start_with_clock_at "@2026-12-16 10:00:00" "$kelvora" 2>>"$session_dir/stderr"
 pid=$!
 wait_until 30 has_window $pid || fail "no window for the start after a kill: $(cat "$session_dir/stderr")"
+window=$(window_of $pid)
 wait_until 5 has_records 5 || fail "the start after a kill wrote no record: $(cat "$history")"
 [ "$(ends | tail -1)" = unexpected ] || fail "the killed run is written as: $(last_record)"
 written_as=",2026-12-16T09:26:59+??:??,\" Days: Hours: Mins:1 Secs:59\",,unexpected,$session_dir/first"
