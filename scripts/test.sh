@@ -26,7 +26,7 @@ trap 'rm -rf "$reports"' EXIT
 # reading by allocating, and the program would hang in its start before main.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:allocator_release_to_os_interval_ms=-1:log_path=$reports/sanitizer
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$reports/sanitizer
-export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp
+export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 status=0
 (cd "$top/build-sanitize" && ctest --output-on-failure) || status=$?
