@@ -10,10 +10,13 @@
 #include "display.h"
 #include "earlierruns.h"
 #include "frmkelvora.h"
+#include "preferences.h"
 #include "runfigures.h"
 #include "runhistory.h"
 #include "runningtimelog.h"
 #include "sessionend.h"
+#include "statusitem.h"
+#include "taskbarbadge.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,6 +78,36 @@ void tellWhatTheStartFound(const CurrentRun::Started &started, const QIcon &icon
         desktopNotifier(icon, parent)
             ->notify(u"The history of runs needs attention"_qs, body, DesktopNotifier::Weight::Warning);
     }
+}
+
+// Shows the running time where the desktop shows no title: on the window's taskbar button or its
+// launcher, and in the status area once the user has asked for it there, which is remembered.
+void showRunningTimeAtAGlance(frmKelVora &window, Preferences &preferences)
+{
+    TaskbarBadge *badge = taskbarBadge(window.windowHandle(), &window);
+    StatusItem *status = statusItem(window.windowIcon(), &window);
+    const auto showCounted = [badge, status](qint64 countedMinutes) {
+        badge->showCounted(countedMinutes);
+        status->showCounted(countedMinutes);
+    };
+    showCounted(0);
+    QObject::connect(&window, &frmKelVora::minuteCounted, status,
+        [showCounted](const LoggedMinute &minute) { showCounted(minute.countedMinutes()); });
+
+    window.setStatusItemShown(preferences.statusItemShown());
+    status->setShown(preferences.statusItemShown());
+    DesktopNotifier *notifier = desktopNotifier(window.windowIcon(), status);
+    QObject::connect(&window, &frmKelVora::statusItemToggled, status, [&preferences, status, notifier](bool shown) {
+        status->setShown(shown);
+        if (const QString problem = preferences.setStatusItemShown(shown); !problem.isEmpty()) {
+            std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
+            notifier->notify(u"KelVora cannot keep this setting for its next start"_qs,
+                problem.at(0).toUpper() + problem.mid(1) + u'.', DesktopNotifier::Weight::Warning);
+        }
+    });
+    QObject::connect(
+        status, &StatusItem::activated, &window, [&window] { window.comeUp(activationOfRequestNow()); });
+    QObject::connect(status, &StatusItem::quitRequested, &window, &QWidget::close);
 }
 
 // Writes the run's end and gives up the claim on its folder, however the program ends.
@@ -139,6 +172,8 @@ int main(int argc, char *argv[])
     // program does before Windows ends it
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
         [&sessionEnd] { endOfRun(sessionEnd.isEnding() ? RunEnd::SessionEnded : RunEnd::Closed); });
+    Preferences preferences(Preferences::userPath());
+    showRunningTimeAtAGlance(window, preferences);
     window.showMinimized();
     tellWhatTheStartFound(started, window.windowIcon(), &window);
     const int status = app.exec();

@@ -13,6 +13,11 @@ class QWindow;
 /// are. Call it before the application object exists.
 QByteArray activationOfThisLaunch(qint64 holderPid);
 
+/// The user's request that reached the running program just now by another way than its window,
+/// a click on its status item: the display's time now, in the form of activationOfThisLaunch(),
+/// for comeUp() to hand to activateForLaunch().
+QByteArray activationOfRequestNow();
+
 /// Brings the window to the front and gives it the focus for a later start's request, with the
 /// @p activation that start handed over (activationOfThisLaunch), so that a desktop which keeps
 /// windows from pushing themselves forward takes it for the user's own request. Restoring the

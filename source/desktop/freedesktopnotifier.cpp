@@ -3,6 +3,8 @@
 
 #include "desktopnotifier.h"
 
+#include "sessionbus.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -25,8 +27,8 @@ public:
 
     void notify(const QString &summary, const QString &body, Weight weight) override
     {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected()) {
+        std::optional<QDBusConnection> bus = sessionBus();
+        if (!bus) {
             return;
         }
         QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.Notifications"_qs,
@@ -39,7 +41,7 @@ public:
         call << QCoreApplication::applicationName() << m_shownId << QStringLiteral(KELVORA_ID) << summary << body
              << QStringList() << hints << serverDefaultTimeout;
         // the count must not wait for the desktop, so the answer, the id to replace next time, comes later
-        auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+        auto *answer = new QDBusPendingCallWatcher(bus->asyncCall(call), this);
         connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
             const QDBusPendingReply<uint> reply = *finished;
             if (reply.isValid()) {

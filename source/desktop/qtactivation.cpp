@@ -11,6 +11,11 @@ QByteArray activationOfThisLaunch(qint64)
     return {};
 }
 
+QByteArray activationOfRequestNow()
+{
+    return {};
+}
+
 void activateForLaunch(QWindow *window, const QByteArray &)
 {
     window->raise();

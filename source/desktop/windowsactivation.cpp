@@ -16,6 +16,12 @@ QByteArray activationOfThisLaunch(qint64 holderPid)
     return {};
 }
 
+// A click on the notification area's icon gives the program the right to come to the front.
+QByteArray activationOfRequestNow()
+{
+    return {};
+}
+
 void activateForLaunch(QWindow *window, const QByteArray &)
 {
     window->raise();

@@ -97,6 +97,22 @@ std::uint32_t serverTime(xcb_connection_t *connection, xcb_window_t root)
     return time;
 }
 
+// The display's time now, or 0 where no display answers. Read on a connection of its own, since
+// the events it waits for would otherwise be taken from Qt's.
+std::uint32_t displayTimeNow()
+{
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
+    std::uint32_t time = 0;
+    if (!xcb_connection_has_error(connection)) {
+        if (const xcb_window_t root = rootOf(connection, screenNumber); root != XCB_WINDOW_NONE) {
+            time = serverTime(connection, root);
+        }
+    }
+    xcb_disconnect(connection);
+    return time;
+}
+
 void sendToRoot(
     xcb_connection_t *connection, xcb_window_t root, const xcb_client_message_event_t &message, std::uint32_t eventMask)
 {
@@ -129,14 +145,14 @@ QByteArray activationOfThisLaunch(qint64)
     }
     // Without a launcher's time the user's request is this start, now (a command typed in a
     // terminal): the display's clock tells when, before anything else the user does.
-    int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
-    if (!xcb_connection_has_error(connection)) {
-        if (const xcb_window_t root = rootOf(connection, screenNumber); root != XCB_WINDOW_NONE) {
-            activation.time = serverTime(connection, root);
-        }
-    }
-    xcb_disconnect(connection);
+    activation.time = displayTimeNow();
+    return activation.toBytes();
+}
+
+QByteArray activationOfRequestNow()
+{
+    LaunchActivation activation;
+    activation.time = displayTimeNow();
     return activation.toBytes();
 }
 

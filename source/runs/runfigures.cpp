@@ -3,8 +3,6 @@
 
 #include "runfigures.h"
 
-#include "runningtime.h"
-
 #include <QLocale>
 
 #include <QtNumeric>
@@ -14,8 +12,6 @@
 
 namespace
 {
-constexpr qint64 minutesPerDay = qint64(RunningTime::hoursPerDay) * RunningTime::minutesPerHour;
-
 // What the newest lost run had counted and when it was last seen, e.g. "had counted 3 h 12 min
 // when last seen at 09:26:59 on 16 Dec, in /home/ann".
 QString lastSeenText(const RunRecord &run)
@@ -29,21 +25,6 @@ QString lastSeenText(const RunRecord &run)
         % run.folder;
 }
 } // namespace
-
-QString durationText(qint64 minutes)
-{
-    // a clock set back by hand may put the last minute before the start
-    if (minutes < 0) {
-        return u'-' % durationText(-minutes);
-    }
-    const qint64 days = minutes / minutesPerDay;
-    const qint64 hours = minutes % minutesPerDay / RunningTime::minutesPerHour;
-    const QString rest = QString::number(minutes % RunningTime::minutesPerHour) % u" min";
-    if (days > 0) {
-        return QString::number(days) % u" d " % QString::number(hours) % u" h " % rest;
-    }
-    return hours > 0 ? QString::number(hours) % u" h " % rest : rest;
-}
 
 QString clockSpanText(const RunRecord &run)
 {

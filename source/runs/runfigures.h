@@ -3,13 +3,10 @@
 
 #pragma once
 
+#include "countedtime.h"
 #include "runrecord.h"
 
 #include <QList>
-
-/// A count of minutes for a person, in days of 24 hours, hours and minutes, leaving out days and
-/// hours while there are none: e.g. "0 min", "45 min", "3 h 12 min", "2 d 0 h 7 min", "-5 min".
-QString durationText(qint64 minutes);
 
 /// The clock's span of @p run, from its start to its last counted minute, in the minutes that the
 /// clock passed, where it differs from the counted time, e.g. "5 h 12 min" for a run that counted

@@ -208,6 +208,9 @@ void frmKelVora::createMenu()
     m_menu = new QMenu(this);
     connect(
         m_menu->addAction(earlierRunsItem.toString()), &QAction::triggered, this, &frmKelVora::earlierRunsRequested);
+    m_statusItemAction = m_menu->addAction(statusItemItem.toString());
+    m_statusItemAction->setCheckable(true);
+    connect(m_statusItemAction, &QAction::triggered, this, &frmKelVora::statusItemToggled);
     // the menu key and a right click come as a context menu event; Shift+F10 is the other key for
     // it on Linux and Windows alike, which Qt leaves to the program
     auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
@@ -215,6 +218,11 @@ void frmKelVora::createMenu()
         QContextMenuEvent event(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
         contextMenuEvent(&event);
     });
+}
+
+void frmKelVora::setStatusItemShown(bool shown)
+{
+    m_statusItemAction->setChecked(shown);
 }
 
 void frmKelVora::contextMenuEvent(QContextMenuEvent *event)

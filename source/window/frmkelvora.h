@@ -17,6 +17,7 @@ class DesktopNotifier;
 class SecondBoundary;
 class ValueLabel;
 class QFrame;
+class QAction;
 class QMenu;
 class QTimer;
 
@@ -39,8 +40,13 @@ public:
     /// itself, with the @p activation that its launch carried (see activation.h).
     void comeUp(const QByteArray &activation);
 
-    /// The context menu's one item, which asks for the window of earlier runs.
+    /// The context menu's item that asks for the window of earlier runs.
     static constexpr QStringView earlierRunsItem = u"Earlier runs\u2026";
+    /// The context menu's item that shows the running time in the desktop's status area, or not.
+    static constexpr QStringView statusItemItem = u"Running time in the status area";
+
+    /// Checks or clears "Running time in the status area", as the user chose before.
+    void setStatusItemShown(bool shown);
 
 Q_SIGNALS:
     /// At each counted minute, once its log line has been written or has failed: the minute as
@@ -48,6 +54,8 @@ Q_SIGNALS:
     void minuteCounted(const LoggedMinute &minute);
     /// The user chose "Earlier runs…" in the context menu.
     void earlierRunsRequested();
+    /// The user checked or cleared "Running time in the status area" in the context menu.
+    void statusItemToggled(bool shown);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -85,6 +93,7 @@ private:
     // where a log that cannot be written is told, for those who never see standard error
     DesktopNotifier *m_notifier = nullptr;
     QMenu *m_menu = nullptr;
+    QAction *m_statusItemAction = nullptr;
 
     const Clock &m_clock;
     RunningTime m_runningTime;

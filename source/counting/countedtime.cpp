@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "countedtime.h"
+
+#include "runningtime.h"
+
+#include <array>
+
+namespace
+{
+constexpr qint64 minutesPerHour = RunningTime::minutesPerHour;
+constexpr qint64 minutesPerDay = minutesPerHour * RunningTime::hoursPerDay;
+constexpr qint64 daysPerWeek = 7;
+constexpr qint64 daysPerYear = 365;
+// the largest value a unit shows before the next one takes over, so that no mark needs a third digit
+constexpr qint64 mostOfAUnit = 99;
+
+struct Unit {
+    char16_t symbol;
+    qint64 minutes;
+    // shown until the value reaches this; the last unit takes all the rest
+    qint64 until;
+};
+
+constexpr std::array<Unit, 5> units {{
+    {u'm', 1, minutesPerHour},
+    {u'h', minutesPerHour, RunningTime::hoursPerDay},
+    {u'd', minutesPerDay, mostOfAUnit + 1},
+    {u'w', minutesPerDay * daysPerWeek, mostOfAUnit + 1},
+    {u'y', minutesPerDay * daysPerYear, 0},
+}};
+} // namespace
+
+QString durationText(qint64 minutes)
+{
+    // a clock set back by hand may put the last minute before the start
+    if (minutes < 0) {
+        return u'-' % durationText(-minutes);
+    }
+    const qint64 days = minutes / minutesPerDay;
+    const qint64 hours = minutes % minutesPerDay / minutesPerHour;
+    const QString rest = QString::number(minutes % minutesPerHour) % u" min";
+    if (days > 0) {
+        return QString::number(days) % u" d " % QString::number(hours) % u" h " % rest;
+    }
+    return hours > 0 ? QString::number(hours) % u" h " % rest : rest;
+}
+
+QString runningForText(qint64 countedMinutes)
+{
+    return u"Running for " % durationText(countedMinutes);
+}
+
+std::optional<qint64> launcherCount(qint64 countedMinutes)
+{
+    const qint64 hours = countedMinutes / minutesPerHour;
+    return hours > 0 ? std::optional(hours) : std::nullopt;
+}
+
+QString leadingUnitText(qint64 countedMinutes)
+{
+    const qint64 minutes = qMax(countedMinutes, qint64(0));
+    for (const Unit &unit : units) {
+        const qint64 value = minutes / unit.minutes;
+        if (value < unit.until || unit.until == 0) {
+            return QString::number(value) % unit.symbol;
+        }
+    }
+    Q_UNREACHABLE();
+}

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "overlayicon.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace
+{
+constexpr QColor plate {0, 0, 0};
+constexpr QColor edge {192, 192, 192};
+constexpr QColor ink {255, 255, 255};
+// the edge is one device pixel wide up to 150 % and two from 175 % on, as Windows draws its own
+constexpr int pixelsPerEdgePixel = 28;
+// room between the edge and the text
+constexpr int margin = 1;
+
+// Faces whose digits are narrow enough for three characters in a few pixels: Windows' own, then
+// the narrow one the window's labels use where there is no Windows face.
+QFont overlayFont(int pixelHeight)
+{
+    QFont font(QStringList {u"Segoe UI"_qs, u"Liberation Sans Narrow"_qs}, -1, QFont::Bold);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    // whole-pixel glyph widths, so that what is measured is what is drawn
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// The largest font whose text, as drawn, fits into the given room.
+QFont fittingFont(const QString &text, const QSize &room)
+{
+    for (int pixels = room.height() + margin; pixels > 1; --pixels) {
+        const QFont font = overlayFont(pixels);
+        const QRect inked = QFontMetrics(font).tightBoundingRect(text);
+        if (inked.width() <= room.width() && inked.height() <= room.height()) {
+            return font;
+        }
+    }
+    return overlayFont(1);
+}
+} // namespace
+
+QImage overlayIcon(const QString &text, int side)
+{
+    QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    const int edgeWidth = 1 + side / pixelsPerEdgePixel;
+    QPainter painter(&icon);
+    painter.fillRect(icon.rect(), edge);
+    const QRect inside = icon.rect().adjusted(edgeWidth, edgeWidth, -edgeWidth, -edgeWidth);
+    painter.fillRect(inside, plate);
+
+    const QRect room = inside.adjusted(margin, margin, -margin, -margin);
+    const QFont font = fittingFont(text, room.size());
+    const QRect inked = QFontMetrics(font).tightBoundingRect(text);
+    // the ink's own box centred in the room, on whole pixels
+    const QPoint origin(room.left() + (room.width() - inked.width()) / 2 - inked.left(),
+        room.top() + (room.height() - inked.height()) / 2 - inked.top());
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(origin, text);
+    return icon;
+}

@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QDBusConnection>
+
+#include <optional>
+
+/// The desktop session's bus, where the session has one: the bus that DBUS_SESSION_BUS_ADDRESS
+/// names, or else the user's bus in the runtime folder, as systemd's user session makes it. None
+/// without either, and none that cannot be reached.
+std::optional<QDBusConnection> sessionBus();

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "preferences.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace
+{
+constexpr QStringView statusItemKey = u"statusItem";
+} // namespace
+
+Preferences::Preferences(const QString &path) : m_path(path)
+{
+    m_statusItemShown = QSettings(m_path, QSettings::IniFormat).value(statusItemKey.toString(), false).toBool();
+}
+
+QString Preferences::userPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/kelvora/kelvora.conf";
+}
+
+QString Preferences::setStatusItemShown(bool shown)
+{
+    m_statusItemShown = shown;
+    // Written whole and renamed into place, as QSettings reads it: QSettings tells no reason when it
+    // cannot write, and the user should learn it.
+    QDir().mkpath(QFileInfo(m_path).path());
+    QSaveFile file(m_path);
+    const QByteArray text = "[General]\n" + statusItemKey.toLatin1() + '=' + (shown ? "true" : "false") + '\n';
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        return u"cannot keep the setting in " % QDir::toNativeSeparators(m_path) % u": " % file.errorString();
+    }
+    return {};
+}

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "countedtime.h"
+
+#include <QTest>
+
+namespace
+{
+constexpr qint64 hour = 60;
+constexpr qint64 day = 24 * hour;
+constexpr qint64 week = 7 * day;
+constexpr qint64 year = 365 * day;
+} // namespace
+
+class TestCountedTime : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void badgeCount_data();
+    void badgeCount();
+    void leadingUnit_data();
+    void leadingUnit();
+};
+
+void TestCountedTime::badgeCount_data()
+{
+    QTest::addColumn<qint64>("minutes");
+    // -1: no badge
+    QTest::addColumn<qint64>("count");
+
+    QTest::newRow("nothing counted yet") << qint64(0) << qint64(-1);
+    QTest::newRow("59 minutes are no hour") << hour - 1 << qint64(-1);
+    QTest::newRow("the first counted hour") << hour << qint64(1);
+    QTest::newRow("its last minute") << 2 * hour - 1 << qint64(1);
+    QTest::newRow("a day counts 24 hours, not a day") << day << qint64(24);
+    QTest::newRow("2 d 2 h 5 min") << 2 * day + 2 * hour + 5 << qint64(50);
+    QTest::newRow("ten years") << 10 * year << qint64(10 * 365 * 24);
+    QTest::newRow("a clock set back") << qint64(-5) << qint64(-1);
+}
+
+void TestCountedTime::badgeCount()
+{
+    QFETCH(qint64, minutes);
+    QFETCH(qint64, count);
+
+    QCOMPARE(launcherCount(minutes).value_or(-1), count);
+}
+
+void TestCountedTime::leadingUnit_data()
+{
+    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("nothing counted yet") << qint64(0) << u"0m"_qs;
+    QTest::newRow("minutes") << qint64(45) << u"45m"_qs;
+    QTest::newRow("the last minute before an hour") << hour - 1 << u"59m"_qs;
+    QTest::newRow("an hour") << hour << u"1h"_qs;
+    QTest::newRow("hours cut down, not rounded") << 3 * hour + 59 << u"3h"_qs;
+    QTest::newRow("the last hour before a day") << day - 1 << u"23h"_qs;
+    QTest::newRow("a day") << day << u"1d"_qs;
+    QTest::newRow("99 days, the last that show as days") << 100 * day - 1 << u"99d"_qs;
+    QTest::newRow("100 days are 14 weeks") << 100 * day << u"14w"_qs;
+    QTest::newRow("the last week before years") << 100 * week - 1 << u"99w"_qs;
+    QTest::newRow("100 weeks are a year") << 100 * week << u"1y"_qs;
+    QTest::newRow("ten years") << 10 * year << u"10y"_qs;
+    QTest::newRow("a clock set back shows nothing counted") << qint64(-5) << u"0m"_qs;
+}
+
+void TestCountedTime::leadingUnit()
+{
+    QFETCH(qint64, minutes);
+
+    const QString shown = leadingUnitText(minutes);
+    QTEST(shown, "text");
+    QVERIFY2(shown.size() <= 3, qPrintable(shown));
+}
+
+QTEST_GUILESS_MAIN(TestCountedTime)
+#include "tst_countedtime.moc"
