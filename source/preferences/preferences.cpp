@@ -16,7 +16,9 @@ constexpr QStringView statusItemKey = u"statusItem";
 
 Preferences::Preferences(const QString &path) : m_path(path)
 {
-    m_statusItemShown = QSettings(m_path, QSettings::IniFormat).value(statusItemKey.toString(), false).toBool();
+    // only the word written below: any other text would be true to QVariant
+    const QString shown = QSettings(m_path, QSettings::IniFormat).value(statusItemKey.toString()).toString();
+    m_statusItemShown = shown.compare(u"true", Qt::CaseInsensitive) == 0;
 }
 
 QString Preferences::userPath()

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "overlayicon.h"
+
+#include <QTest>
+
+// The taskbar's overlay icon at the sizes Windows asks for at 100, 125, 150, 175 and 200 %: an even
+// edge of whole pixels, and the text inside it with a pixel of room, centred, as large as fits.
+namespace
+{
+const QColor plate(0, 0, 0);
+const QColor edge(192, 192, 192);
+
+// The pixels that differ from the plate inside the edge: the text's ink.
+QRect inkBounds(const QImage &icon, const QRect &inside)
+{
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (icon.pixelColor(x, y) != plate) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// How wide the edge runs in from the middle of each side, the same all round; 0 when the sides differ.
+int edgeWidth(const QImage &icon)
+{
+    const auto run = [&](QPoint from, QPoint step) {
+        int width = 0;
+        for (QPoint at = from; icon.rect().contains(at) && icon.pixelColor(at) == edge; at += step) {
+            ++width;
+        }
+        return width;
+    };
+    const int middle = icon.width() / 2;
+    const int last = icon.width() - 1;
+    const int left = run({0, middle}, {1, 0});
+    const bool even = run({last, middle}, {-1, 0}) == left && run({middle, 0}, {0, 1}) == left
+        && run({middle, last}, {0, -1}) == left;
+    return even ? left : 0;
+}
+} // namespace
+
+class TestOverlayIcon : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void drawn_data();
+    void drawn();
+};
+
+void TestOverlayIcon::drawn_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("expectedEdge");
+
+    const QList<std::pair<int, int>> scales {{100, 1}, {125, 1}, {150, 1}, {175, 2}, {200, 2}};
+    // the narrowest and the widest of each unit
+    for (const QString &text : {u"0m"_qs, u"45m"_qs, u"23h"_qs, u"1d"_qs, u"99d"_qs, u"14w"_qs, u"10y"_qs}) {
+        for (const auto &[percent, edge] : scales) {
+            const int side = 16 * percent / 100;
+            QTest::addRow("%s at %d %%", qPrintable(text), percent) << side << edge;
+        }
+    }
+}
+
+void TestOverlayIcon::drawn()
+{
+    QFETCH(int, side);
+    QFETCH(int, expectedEdge);
+    const QString text = QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0);
+
+    const QImage icon = overlayIcon(text, side).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(side, side));
+    QCOMPARE(edgeWidth(icon), expectedEdge);
+    // the corners are the edge too, so the plate shows whole on any taskbar's colour
+    for (const QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)}) {
+        QCOMPARE(icon.pixelColor(corner), edge);
+    }
+
+    const QRect inside = icon.rect().adjusted(expectedEdge, expectedEdge, -expectedEdge, -expectedEdge);
+    const QRect ink = inkBounds(icon, inside);
+    const QString where = u"text '"_qs % text % u"' inked at " % QString::number(ink.x()) % u',' % QString::number(ink.y())
+        % u' ' % QString::number(ink.width()) % u'x' % QString::number(ink.height()) % u" inside "
+        % QString::number(inside.x()) % u',' % QString::number(inside.y()) % u' ' % QString::number(inside.width())
+        % u'x' % QString::number(inside.height());
+    QVERIFY2(!ink.isEmpty(), qPrintable(where));
+    // a pixel of plate between the text and the edge on every side
+    QVERIFY2(inside.adjusted(1, 1, -1, -1).contains(ink), qPrintable(where));
+    // centred, to the pixel
+    QVERIFY2(qAbs((ink.left() - inside.left()) - (inside.right() - ink.right())) <= 1, qPrintable(where));
+    QVERIFY2(qAbs((ink.top() - inside.top()) - (inside.bottom() - ink.bottom())) <= 1, qPrintable(where));
+    // as large as fits: it nearly fills its room one way or the other
+    const QSize room = inside.adjusted(1, 1, -1, -1).size();
+    QVERIFY2(ink.width() >= room.width() - 2 || ink.height() >= room.height() - 2, qPrintable(where));
+}
+
+QTEST_MAIN(TestOverlayIcon)
+#include "tst_overlayicon.moc"
