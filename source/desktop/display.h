@@ -10,4 +10,5 @@
 /// show on, in words for one line on standard error, or the empty text when there is one; e.g.
 /// "no X server answers on display :5 (it may have ended); start KelVora from a desktop session,
 /// or under xvfb-run". A platform the user chose (QT_QPA_PLATFORM) is left to Qt, errors included.
+/// On X11 systems it also keeps D-Bus from starting a session bus of its own for the display.
 QString chooseWindowSystem();

@@ -5,15 +5,29 @@
 
 #include <QFileInfo>
 
+namespace
+{
+bool sessionHasBus()
+{
+    return qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")
+        || (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")
+            && QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR") + u"/bus").exists());
+}
+} // namespace
+
 std::optional<QDBusConnection> sessionBus()
 {
-    // Asked for the session bus with neither, D-Bus starts a bus of its own for the display
-    // (dbus-launch), which nobody else listens on and which outlives the program.
-    const QString runtimeBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + u"/bus";
-    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")
-        && !(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && QFileInfo(runtimeBus).exists())) {
+    if (!sessionHasBus()) {
         return std::nullopt;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
     return bus.isConnected() ? std::optional(bus) : std::nullopt;
+}
+
+void declineBusOfOurOwn()
+{
+    if (!sessionHasBus()) {
+        // D-Bus's own word for no bus, which it neither connects to nor starts
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
 }

@@ -3,6 +3,8 @@
 
 #include "display.h"
 
+#include "sessionbus.h"
+
 #include <xcb/xcb.h>
 
 #include <unistd.h>
@@ -116,6 +118,7 @@ QString x11DisplayProblem()
 
 QString chooseWindowSystem()
 {
+    declineBusOfOurOwn();
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         return {};
     }
