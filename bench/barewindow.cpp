@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 KelVora developers
 // SPDX-License-Identifier: MIT
 
-// The benchmark's memory yardstick: a bare Qt window with ten labels like KelVora's, shown
-// minimised, with no timers, log or prompt.
+// The benchmark's yardstick: a bare Qt window with ten labels like KelVora's, shown minimised,
+// that sets its title each second, with no log, prompt, history or desktop services: the least
+// that a Qt program costs which does what KelVora's taskbar entry shows.
 
 #include <QApplication>
 #include <QLabel>
+#include <QTime>
+#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char *argv[])
@@ -19,6 +22,10 @@ int main(int argc, char *argv[])
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
     window.setWindowTitle(QStringLiteral("bare"));
+    QTimer title;
+    QObject::connect(&title, &QTimer::timeout, &window,
+        [&window] { window.setWindowTitle(QTime::currentTime().toString(u"'bare' HH:mm:ss")); });
+    title.start(1000);
     window.showMinimized();
     return app.exec();
 }

@@ -5,7 +5,9 @@
 # Runs KelVora, minimised, next to the reference peer "xclock -digital -update 1" on one private
 # Xvfb + openbox desktop, and prints one table: CPU, wake-ups, memory, and how many milliseconds
 # after each wall-clock second boundary the time each program shows changes. A bare Qt window
-# with ten labels runs beside them as the yardstick for memory.
+# with ten labels that sets its title each second runs beside them as the floor of a Qt program
+# that does so. KelVora runs with its status item switched on, registered with a stand-in for the
+# desktop's status area, and its count on the launcher on the session bus.
 # Two phases of SECONDS each: the first with nothing attached to either program (CPU, wake-ups,
 # memory, title changes seen by "xprop -spy"), the second with strace attached to both (when each
 # one writes to the X server).
@@ -109,11 +111,16 @@ x_writes() {
 
 # --- the run ---
 
-programs=(kelvora xclock)
+programs=(kelvora bare xclock)
 # Keyed by program: its process; by "program,when": samples; by phase: its first and end second.
 declare -A pid cpu wakeups rss hwm sampled_at first_second end_second
 
 start_programs() {
+    # the status item on, as the user leaves it, and a status area for it to register with
+    mkdir -p "$XDG_CONFIG_HOME/kelvora"
+    printf '[General]\nstatusItem=true\n' >"$XDG_CONFIG_HOME/kelvora/kelvora.conf"
+    start_for_run /usr/bin/python3 "$bench_dir/../tests/desktop/statuswatcher.py" >"$session_dir/watcher.out"
+    wait_until 10 grep -q '^ready$' "$session_dir/watcher.out" || fail "no stand-in status area"
     start_for_run "$kelvora"
     pid[kelvora]=$!
     start_for_run xclock -digital -update 1 2>"$session_dir/xclock.log"
@@ -125,6 +132,7 @@ start_programs() {
     wait_until 10 has_window "${pid[bare]}" || fail "no window for the bare Qt window"
     kelvora_window=$(window_of "${pid[kelvora]}")
     wait_until 5 has_state "$kelvora_window" Iconic || fail "kelvora is not minimised"
+    wait_until 5 grep -q '^registered ' "$session_dir/watcher.out" || echo "kelvora's status item did not register" >&2
 }
 
 # Through a FIFO rather than a pipe, so that both ends have a known process to stop; each opens it
@@ -174,7 +182,7 @@ measure_quiet_phase() {
     run_phase quiet
     sample after
     stop_observers
-    for name in "${programs[@]}" bare; do
+    for name in "${programs[@]}"; do
         rss[$name]=$(status_mib "${pid[$name]}" VmRSS)
         hwm[$name]=$(status_mib "${pid[$name]}" VmHWM)
     done
@@ -190,7 +198,7 @@ measure_traced_phase() {
 # --- the report ---
 
 row() {
-    printf '  %-42s %10s %10s\n' "$@"
+    printf '  %-42s %10s %10s %10s\n' "$@"
 }
 
 # Prints how much a figure grew between the samples, per PER seconds: BEFORE AFTER PER DECIMALS.
@@ -217,10 +225,10 @@ latency_rows() {
     local kp50 kp99 kmax kcount xp50 xp99 xmax xcount
     read -r kp50 kp99 kmax kcount <<<"$3"
     read -r xp50 xp99 xmax xcount <<<"$4"
-    row "$1, ms after the second: p50" "$kp50" "$xp50"
-    row "  p99" "$kp99" "$xp99"
-    row "  max" "$kmax" "$xmax"
-    row "  seconds measured, of $((end_second[$2] - first_second[$2]))" "$kcount" "$xcount"
+    row "$1, ms after the second: p50" "$kp50" "" "$xp50"
+    row "  p99" "$kp99" "" "$xp99"
+    row "  max" "$kmax" "" "$xmax"
+    row "  seconds measured, of $((end_second[$2] - first_second[$2]))" "$kcount" "" "$xcount"
 }
 
 report() {
@@ -231,16 +239,15 @@ report() {
     xclock_writes=$(x_writes "$session_dir/xclock.strace" "$session_dir/server-sockets" | latencies traced)
 
     echo "KelVora benchmark: $duration s per phase on a private Xvfb $DISPLAY + openbox, $(nproc) CPUs"
-    echo "kelvora: $kelvora (minimised); xclock: xclock -digital -update 1 (shown)"
+    echo "kelvora: $kelvora (minimised, status item on); bare: a Qt window with ten labels setting its title"
+    echo "  each second (minimised); xclock: xclock -digital -update 1 (shown)"
     echo
-    row "" kelvora xclock
-    echo "Phase 1: nothing attached to either program"
-    row "CPU seconds per minute" "$(cpu_per_minute kelvora)" "$(cpu_per_minute xclock)"
-    row "wake-ups per second" "$(wakeups_per_second kelvora)" "$(wakeups_per_second xclock)"
-    row "VmRSS at the end, MiB" "${rss[kelvora]}" "${rss[xclock]}"
-    row "VmHWM, MiB" "${hwm[kelvora]}" "${hwm[xclock]}"
-    row "  a bare Qt window with ten labels: VmRSS" "${rss[bare]}" ""
-    row "    VmHWM" "${hwm[bare]}" ""
+    row "" kelvora bare xclock
+    echo "Phase 1: nothing attached to the programs"
+    row "CPU seconds per minute" "$(cpu_per_minute kelvora)" "$(cpu_per_minute bare)" "$(cpu_per_minute xclock)"
+    row "wake-ups per second" "$(wakeups_per_second kelvora)" "$(wakeups_per_second bare)" "$(wakeups_per_second xclock)"
+    row "VmRSS at the end, MiB" "${rss[kelvora]}" "${rss[bare]}" "${rss[xclock]}"
+    row "VmHWM, MiB" "${hwm[kelvora]}" "${hwm[bare]}" "${hwm[xclock]}"
     latency_rows "[a] title change" quiet "$titles" "- - - n/a"
     echo "Phase 2: strace attached to both programs"
     latency_rows "[b] X write" traced "$kelvora_writes" "$xclock_writes"
