@@ -3,6 +3,8 @@
 
 #include "overlayicon.h"
 
+#include "pixels.h"
+
 #include <QTest>
 
 // The taskbar's overlay icon at the sizes Windows asks for at 100, 125, 150, 175 and 200 %: an even
@@ -11,38 +13,6 @@ namespace
 {
 const QColor plate(0, 0, 0);
 const QColor edge(192, 192, 192);
-
-// The pixels that differ from the plate inside the edge: the text's ink.
-QRect inkBounds(const QImage &icon, const QRect &inside)
-{
-    QRect ink;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (icon.pixelColor(x, y) != plate) {
-                ink |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return ink;
-}
-
-// How wide the edge runs in from the middle of each side, the same all round; 0 when the sides differ.
-int edgeWidth(const QImage &icon)
-{
-    const auto run = [&](QPoint from, QPoint step) {
-        int width = 0;
-        for (QPoint at = from; icon.rect().contains(at) && icon.pixelColor(at) == edge; at += step) {
-            ++width;
-        }
-        return width;
-    };
-    const int middle = icon.width() / 2;
-    const int last = icon.width() - 1;
-    const int left = run({0, middle}, {1, 0});
-    const bool even = run({last, middle}, {-1, 0}) == left && run({middle, 0}, {0, 1}) == left
-        && run({middle, last}, {0, -1}) == left;
-    return even ? left : 0;
-}
 } // namespace
 
 class TestOverlayIcon : public QObject
@@ -77,14 +47,14 @@ void TestOverlayIcon::drawn()
 
     const QImage icon = overlayIcon(text, side).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(icon.size(), QSize(side, side));
-    QCOMPARE(edgeWidth(icon), expectedEdge);
+    QCOMPARE(borderWidth(icon, edge), expectedEdge);
     // the corners are the edge too, so the plate shows whole on any taskbar's colour
     for (const QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)}) {
         QCOMPARE(icon.pixelColor(corner), edge);
     }
 
     const QRect inside = icon.rect().adjusted(expectedEdge, expectedEdge, -expectedEdge, -expectedEdge);
-    const QRect ink = inkBounds(icon, inside);
+    const QRect ink = inkBounds(icon, inside, plate);
     const QString where = u"text '"_qs % text % u"' inked at " % QString::number(ink.x()) % u',' % QString::number(ink.y())
         % u' ' % QString::number(ink.width()) % u'x' % QString::number(ink.height()) % u" inside "
         % QString::number(inside.x()) % u',' % QString::number(inside.y()) % u' ' % QString::number(inside.width())

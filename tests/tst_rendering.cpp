@@ -3,6 +3,7 @@
 
 #include "fakeclock.h"
 #include "frmkelvora.h"
+#include "pixels.h"
 
 #include <QFrame>
 #include <QImage>
@@ -16,20 +17,6 @@
 namespace
 {
 const QDateTime secondSeventeen(QDate(2026, 12, 16), QTime(10, 20, 17, 500));
-
-// The rectangle that the text's ink covers, in device pixels: what differs from the background.
-QRect inkBounds(const QImage &image, const QRect &area, const QColor &background)
-{
-    QRect ink;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) != background) {
-                ink |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return ink;
-}
 
 // The label drawn alone where it stands in the window, cut to the pixels it drew on: at 125 % a
 // label may begin a quarter of the way into a device pixel, which grab() would not show.
@@ -49,25 +36,6 @@ QImage placed(QWidget *label)
         }
     }
     return window.copy(drawn);
-}
-
-// How many device pixels wide a label's border is, the same on all four sides, as measured from
-// the middle of each side inwards; 0 when the sides differ.
-int borderWidth(const QImage &image, const QColor &border)
-{
-    const auto run = [&](QPoint from, QPoint step) {
-        int width = 0;
-        for (QPoint at = from; image.rect().contains(at) && image.pixelColor(at) == border; at += step) {
-            ++width;
-        }
-        return width;
-    };
-    const int middleX = image.width() / 2;
-    const int middleY = image.height() / 2;
-    const int top = run({middleX, 0}, {0, 1});
-    const bool even = run({middleX, image.height() - 1}, {0, -1}) == top && run({0, middleY}, {1, 0}) == top
-        && run({image.width() - 1, middleY}, {-1, 0}) == top;
-    return even ? top : 0;
 }
 
 // Inside a label's border, in device pixels, after checking that the border is one thin line:
