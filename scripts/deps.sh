@@ -17,6 +17,9 @@ KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xfwm4 dbus-x11 xdotool wmctrl x11-u
 # GNOME Shell 43 without a screen on Wayland, with XWayland, and the GTK window typed into beside
 # KelVora (zenity); the shell's own fonts.
 KELVORA_GNOME_PACKAGES=(gnome-shell gnome-session-bin xwayland fonts-cantarell libgtk-3-bin zenity)
+# KDE Plasma's desktop shell, whose default panel (the icons-only task manager) the tests read the
+# launcher's count from; kwin_x11 is among the window managers above.
+KELVORA_PLASMA_PACKAGES=(plasma-desktop)
 # How the tests read the program as a screen reader does: the AT-SPI bus and a client for it.
 KELVORA_ACCESSIBILITY_PACKAGES=(dbus-bin at-spi2-core python3-pyatspi)
 # The tests' second build, with AddressSanitizer and UndefinedBehaviorSanitizer, and its fuzzer:

@@ -11,8 +11,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 kelvora_install_missing "${KELVORA_BUILD_PACKAGES[@]}" "${KELVORA_DESKTOP_PACKAGES[@]}" \
-    "${KELVORA_GNOME_PACKAGES[@]}" "${KELVORA_ACCESSIBILITY_PACKAGES[@]}" "${KELVORA_INSTALL_PACKAGES[@]}" \
-    "${KELVORA_SANITIZE_PACKAGES[@]}"
+    "${KELVORA_GNOME_PACKAGES[@]}" "${KELVORA_PLASMA_PACKAGES[@]}" "${KELVORA_ACCESSIBILITY_PACKAGES[@]}" \
+    "${KELVORA_INSTALL_PACKAGES[@]}" "${KELVORA_SANITIZE_PACKAGES[@]}"
 kelvora_build build-tests -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 (cd "$top/build-tests" && ctest --output-on-failure)
 
