@@ -72,15 +72,19 @@ seconds_since() {
     awk -v since="$1" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.3f", now - since }'
 }
 
-# An X server of the session's own, its display number left in $session_dir/display; any further
-# arguments go to Xvfb. It does not reset when its last client leaves: the tests poll it with
-# short-lived clients, and one that connects while it resets is refused, which once failed a window
-# manager's start.
+# An X server of the session's own, its display in $xvfb_display (":N", a number that Xvfb chose
+# free); any further arguments go to Xvfb. It does not reset when its last client leaves: the tests
+# poll it with short-lived clients, and one that connects while it resets is refused, which once
+# failed a window manager's start. Each server writes its number into a file of its own: read from
+# a file that an earlier one had written, a busy machine gave the name of no display at all.
+xvfb_count=0
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "$session_screen" -nolisten tcp -noreset "$@" 3>"$session_dir/display" \
-        2>"$session_dir/xvfb.log" &
+    xvfb_count=$((xvfb_count + 1))
+    local number=$session_dir/display.$xvfb_count log=$session_dir/xvfb.$xvfb_count.log
+    Xvfb -displayfd 3 -screen 0 "$session_screen" -nolisten tcp -noreset "$@" 3>"$number" 2>"$log" &
     session_pids+=($!)
-    wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
+    wait_until 30 test -s "$number" || fail "Xvfb did not start within 30 s: $(cat "$log")"
+    xvfb_display=:$(cat "$number")
 }
 
 # A session bus, its configuration in the given folder, that starts the desktop's services on demand
@@ -123,7 +127,7 @@ start_session() {
     export FONTCONFIG_FILE=$session_fonts
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CURRENT_DESKTOP XDG_SESSION_TYPE
     start_xvfb
-    export DISPLAY=:$(cat "$session_dir/display")
+    export DISPLAY=$xvfb_display
 
     # the session's own bus, as on a desktop: without it the program and the window manager would each
     # start one of their own, and those would outlive the test

@@ -14,7 +14,7 @@ kelvora=$1
 cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
 xauth -q -f "$session_dir/server-cookies" add :0 . "$cookie" 2>/dev/null
 start_xvfb -auth "$session_dir/server-cookies"
-protected=:$(cat "$session_dir/display")
+protected=$xvfb_display
 xauth -q -f "$session_dir/cookie" add "$protected" . "$cookie" 2>/dev/null
 
 # A display number with neither a socket nor a lock: no server has it.

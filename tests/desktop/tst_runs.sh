@@ -105,7 +105,7 @@ ok "two KelVoras at once, in two folders: both runs kept"
 # the program, and the run ends with the session all the same.
 start_xvfb
 dying_display=${session_pids[-1]}
-DISPLAY=:$(cat "$session_dir/display") "$kelvora" 2>"$session_dir/display.err" &
+DISPLAY=$xvfb_display "$kelvora" 2>"$session_dir/display.err" &
 pid=$!
 has_run_file() {
     compgen -G "$XDG_STATE_HOME/kelvora/running/$1-*.run" >/dev/null
