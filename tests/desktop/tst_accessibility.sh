@@ -33,7 +33,9 @@ until start_with_history &&
 # Debian's Python, which has pyatspi, whatever python3 comes first on the PATH
 /usr/bin/python3 "$here/screenreader.py" "$window" "$session_dir"
 
-# the counting window ends the program, though Earlier runs is still open
-earlier_runs=$(wmctrl -lp | awk -v pid="$pid" -v main="$window" '$3 == pid && $1 != main { print $1; exit }')
-[ -n "$earlier_runs" ] && has_title "$earlier_runs" "Earlier runs – KelVora" || fail "Earlier runs is not open"
+# the counting window ends the program, though Earlier runs is still open; the window manager may
+# list that window a moment after the screen reader saw it
+wait_until 5 has_second_window "$pid" "$window" || fail "Earlier runs is not open"
+earlier_runs=$(second_window "$pid" "$window")
+has_title "$earlier_runs" "Earlier runs – KelVora" || fail "the second window is '$(title "$earlier_runs")', not Earlier runs"
 close_and_expect_success "$window" "$pid"
