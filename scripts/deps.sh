@@ -15,8 +15,9 @@ KELVORA_WINDOW_MANAGERS=(mutter kwin-x11 kwin-style-breeze marco mate-settings-d
 KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xfwm4 dbus-x11 xdotool wmctrl x11-utils faketime imagemagick mount
     fonts-dejavu-core dunst dex x11-xserver-utils "${KELVORA_WINDOW_MANAGERS[@]}")
 # GNOME Shell 43 without a screen on Wayland, with XWayland, and the GTK window typed into beside
-# KelVora (zenity); the shell's own fonts.
-KELVORA_GNOME_PACKAGES=(gnome-shell gnome-session-bin xwayland fonts-cantarell libgtk-3-bin zenity)
+# KelVora (zenity); the shell's own fonts; the dock and the status icons that Ubuntu adds to it.
+KELVORA_GNOME_PACKAGES=(gnome-shell gnome-session-bin xwayland fonts-cantarell libgtk-3-bin zenity
+    gnome-shell-extension-dashtodock gnome-shell-extension-appindicator)
 # KDE Plasma's desktop shell, whose default panel (the icons-only task manager) the tests read the
 # launcher's count from; kwin_x11 is among the window managers above.
 KELVORA_PLASMA_PACKAGES=(plasma-desktop)

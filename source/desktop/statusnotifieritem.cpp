@@ -33,6 +33,8 @@ constexpr QStringView itemPath = u"/StatusNotifierItem";
 constexpr QStringView menuPath = u"/MenuBar";
 // the sizes of the icon's pixmaps, for a status area whose icon theme lacks the program's icon
 constexpr std::array<int, 5> pixmapSizes {16, 22, 24, 32, 48};
+// a status area that keeps dropping the item is not told again for ever
+constexpr int mostToldAgain = 3;
 } // namespace
 
 /// One pixmap of an icon as a status area takes it: its size and its pixels as ARGB32 in network
@@ -192,13 +194,14 @@ public:
         connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
                 if (!newOwner.isEmpty()) {
-                    m_toldAgain = false;
+                    m_toldAgain = 0;
                     tellWatcher();
                 }
             });
-        // Ubuntu's status icons (version 46) drop an item that they could not read while the shell
-        // starts, and say so; told once more, they show it (seen 3 times in 33 starts). Qt D-Bus
-        // takes a bus signal's receiver by its name only.
+        // Ubuntu's status icons (version 46) now and then drop an item that registers by its bus
+        // name, when their watch of the name answers before their read of the item (a stand-in's
+        // item 21 times in 136), and say so; told once more, they show it. Qt D-Bus takes a bus
+        // signal's receiver by its name only.
         m_bus.connect(watcherName.toString(), watcherPath.toString(), watcherName.toString(),
             u"StatusNotifierItemUnregistered"_qs, this, SLOT(onItemDropped(QString)));
     }
@@ -214,7 +217,7 @@ public:
             return;
         }
         m_bus.registerService(m_name);
-        m_toldAgain = false;
+        m_toldAgain = 0;
         tellWatcher();
     }
 
@@ -223,7 +226,8 @@ public:
 private Q_SLOTS:
     void onItemDropped(const QString &service)
     {
-        if (m_shown && service.startsWith(m_name) && !std::exchange(m_toldAgain, true)) {
+        if (m_shown && service.startsWith(m_name) && m_toldAgain < mostToldAgain) {
+            ++m_toldAgain;
             tellWatcher();
         }
     }
@@ -244,8 +248,8 @@ private:
     StatusNotifierItemAdaptor *m_adaptor;
     DBusMenu *m_menu;
     bool m_shown = false;
-    // the item dropped by a status area is told again once
-    bool m_toldAgain = false;
+    // how often a status area that dropped the item was told again since it was last shown
+    int m_toldAgain = 0;
 };
 
 namespace

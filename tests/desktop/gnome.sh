@@ -12,8 +12,24 @@ gnome_pids=()
 
 # The shell, started in the current folder (where it starts programs from its launcher), with the
 # environment exported so far, which its launched programs inherit. Sets DISPLAY, XAUTHORITY,
-# WAYLAND_DISPLAY and DBUS_SESSION_BUS_ADDRESS to the session's.
+# WAYLAND_DISPLAY and DBUS_SESSION_BUS_ADDRESS to the session's. Each argument is an extension to
+# enable, by its UUID, or a setting, "schema key value"; both are made before the shell starts, as a
+# user's are from an earlier login, since some are read only at the start (Dash to Dock's
+# disable-overview-on-startup).
 start_gnome_shell() {
+    local argument schema key value extensions=() settings=""
+    for argument; do
+        if [[ "$argument" == *" "* ]]; then
+            read -r schema key value <<<"$argument"
+            settings+="gsettings set $(printf '%q %q %q' "$schema" "$key" "$value")"$'\n'
+        else
+            extensions+=("'$argument'")
+        fi
+    done
+    if [ ${#extensions[@]} -gt 0 ]; then
+        value=$(IFS=,; echo "[${extensions[*]}]")
+        settings+="gsettings set org.gnome.shell enabled-extensions $(printf %q "$value")"$'\n'
+    fi
     export HOME=$session_dir/home
     export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
@@ -48,7 +64,7 @@ echo "\$DBUS_SESSION_BUS_ADDRESS" >"$session_dir/session-bus.address"
 gsettings set org.gnome.desktop.session idle-delay 0
 gsettings set org.gnome.desktop.screensaver lock-enabled false
 gsettings set org.gnome.shell welcome-dialog-last-shown-version 999
-exec gnome-shell --headless --wayland --wayland-display=$gnome_wayland_display --virtual-monitor 1280x800 --unsafe-mode
+${settings}exec gnome-shell --headless --wayland --wayland-display=$gnome_wayland_display --virtual-monitor 1280x800 --unsafe-mode
 SHELL
     setsid dbus-run-session -- bash "$session_dir/shell.sh" >"$session_dir/shell.log" 2>&1 &
     gnome_pids+=($!)
@@ -90,7 +106,8 @@ stop_gnome_session() {
     # and what the shell's buses started that left the tree (dconf, the accessibility bus), by the
     # session's runtime folder in their environment; an orphan is none of the test's own
     for pid in $(ps -e -o pid=,ppid= | awk '$2 == 1 { print $1 }'); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" && pids+=("$pid")
+        # quiet first: an orphan of another session may be gone before its environment is read
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" && pids+=("$pid")
     done
     [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
     wait_until 5 none_alive "${pids[@]}" || kill -KILL "${pids[@]}" 2>/dev/null || true
