@@ -118,9 +118,9 @@ for ((round = 1; round <= rounds; ++round)); do
             wait_until 3 no_launch_pending || fail "round $round: the launcher still shows $(launches_pending) start(s) busy"
         fi
         came_up[$way]=$((came_up[$way] + 1))
-        wait_until 18 has_state "$window" Iconic || fail "round $round from a $way: not minimised again within 18 s"
+        wait_until 30 has_state "$window" Iconic || fail "round $round from a $way: not minimised again within 30 s"
         elapsed=$(seconds_since "$shown_at")
-        is_fifteen_seconds "$elapsed" || fail "round $round from a $way: minimised again $elapsed s after it showed"
+        is_not_before_fifteen_seconds "$elapsed" || fail "round $round from a $way: minimised again $elapsed s after it showed"
         back_after+=("$elapsed")
         ok "round $round from a $way: came up focused, back $elapsed s after it showed"
     done

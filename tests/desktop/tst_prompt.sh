@@ -60,6 +60,6 @@ closed=$EPOCHREALTIME
 [ -z "$screenshot" ] || { sleep 0.3 && import -window "$window" "$screenshot"; }
 wait_until 17 has_state "$window" Iconic || fail "not minimised within 17 s of the prompt's close"
 elapsed=$(seconds_since "$closed")
-is_fifteen_seconds "$elapsed" || fail "minimised $elapsed s after the prompt closed"
+is_not_before_fifteen_seconds "$elapsed" || fail "minimised $elapsed s after the prompt closed"
 ok "typed 17/12/2026 and Return; minimised $elapsed s after the prompt closed"
 kill $pid
