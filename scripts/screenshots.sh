@@ -8,14 +8,18 @@
 # docs/window.png, the restored window with a days-remaining count, and
 # docs/scales.png, the restored window at the display scales 100, 125, 150 and 175 %,
 # docs/earlier-runs.png and docs/earlier-runs-150.png, the window Earlier runs at 100 and 150 % with
-# the history of tests/desktop/earlier-runs.csv, and, once
+# the history of tests/desktop/earlier-runs.csv,
+# docs/dock.png, Ubuntu's top bar and dock (GNOME Shell with Dash to Dock and the status icons) with
+# the status item's label and the count on KelVora's icon, and docs/plasma-panel.png, KDE Plasma's
+# default panel with the count on KelVora's task button (both from their tests), and, once
 # scripts/windows.sh has built the zip, docs/wine-notification.png, Windows' notification of a
 # log that cannot be written, on Wine's own desktop, and docs/earlier-runs-wine.png, Earlier runs
 # under Wine (both from tests/desktop/tst_wine.sh).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$top/scripts/deps.sh"
-kelvora_install_missing "${KELVORA_BUILD_PACKAGES[@]}" "${KELVORA_DESKTOP_PACKAGES[@]}" tint2 xfce4-panel
+kelvora_install_missing "${KELVORA_BUILD_PACKAGES[@]}" "${KELVORA_DESKTOP_PACKAGES[@]}" "${KELVORA_GNOME_PACKAGES[@]}" \
+    "${KELVORA_PLASMA_PACKAGES[@]}" "${KELVORA_ACCESSIBILITY_PACKAGES[@]}" tint2 xfce4-panel
 kelvora_build build -DBUILD_TESTING=OFF >/dev/null
 
 # Starts the program, waits until it shows the second two before a second 59 and, once it has counted
@@ -72,6 +76,11 @@ counted_a_minute() {
     echo "wrote docs/earlier-runs.png ($(identify -format '%wx%h' "$top/docs/earlier-runs.png"))" \
         "and docs/earlier-runs-150.png ($(identify -format '%wx%h' "$top/docs/earlier-runs-150.png"))"
 )
+
+bash "$top/tests/desktop/tst_dock.sh" "$top/build" "$top/docs/dock.png" >/dev/null
+echo "wrote docs/dock.png ($(identify -format '%wx%h' "$top/docs/dock.png"))"
+bash "$top/tests/desktop/tst_plasma.sh" "$top/build" "$top/docs/plasma-panel.png" >/dev/null
+echo "wrote docs/plasma-panel.png ($(identify -format '%wx%h' "$top/docs/plasma-panel.png"))"
 
 source "$top/tests/desktop/session.sh"
 start_session

@@ -17,11 +17,14 @@
 # - a click on the status item opens its menu, and "Show KelVora" there brings the window up with
 #   the focus; a double click (Activate) does as well; either way the window goes back 15 seconds
 #   after it showed; the program ended, the item is gone.
-# Usage: tst_dock.sh build-directory
+# Usage: tst_dock.sh build-directory [picture.png]
+#   the picture, where one is asked for, shows the top bar's right end with the status item's label
+#   above the dock with the count on KelVora's icon, taken when both first show
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/gnome.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/dock.sh"
 build=$1
+picture=${2:+$(realpath -m "$2")}
 tested_from=$EPOCHREALTIME
 if ! command -v gnome-shell >/dev/null; then
     echo "skipped: GNOME Shell is not installed (scripts/deps.sh names its packages)"
@@ -325,6 +328,15 @@ wait_until 5 label_changed || fail "the label stays '$first_label' while the tit
 check_label
 config_says true || fail "kelvora.conf does not say it is on: $(statusItem_line)"
 ok "switched on from the context menu: the top bar shows '$first_label' $shown_after s later, then '$(status_label "$item_id")', as the title; kelvora.conf says statusItem=true"
+if [ -n "$picture" ]; then
+    # the window out of the way, so the dock shows whole
+    wait_until 30 has_state "$window" Iconic || fail "not minimised again for the picture"
+    gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
+        --method org.gnome.Shell.Screenshot.Screenshot false false "$session_dir/screen.png" >/dev/null
+    convert "$session_dir/screen.png" \( -clone 0 -crop 480x32+800+0 +repage \) \
+        \( -clone 0 -crop 480x96+400+704 +repage \) -delete 0 -background white -gravity center -append "$picture"
+    ok "the picture of the top bar and the dock: $picture"
+fi
 close_kelvora
 
 start_kelvora

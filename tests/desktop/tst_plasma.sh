@@ -14,11 +14,14 @@
 #   - closing the window ends the program with status 0 and withdraws the badge: a window of
 #     KelVora's class shown afterwards carries none, where one that the shell still kept would
 #     show (checked with a badge sent by hand).
-# Usage: tst_plasma.sh build-directory
+# Usage: tst_plasma.sh build-directory [picture.png]
+#   the picture, where one is asked for, shows the left of the panel with the count on KelVora's
+#   task button, taken after the first counted hour
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/session.sh"
 source "$here/plasma.sh"
 build=$1
+picture=${2:+$(realpath -m "$2")}
 if ! command -v plasmashell >/dev/null || ! command -v kwin_x11 >/dev/null; then
     echo "skipped: KDE Plasma's plasmashell and kwin_x11 are not installed (plasma-desktop, kwin-x11)"
     exit 77
@@ -123,6 +126,11 @@ wait_until 180 has_counted_hour || fail "no counted hour in the title within 180
 plasma_badges "$kelvora_task" --expect any --timeout 30 >/dev/null ||
     fail "no badge after the first counted hour ('$(title "$window")'): $(plasma_badges "$kelvora_task" 2>&1)"
 expect_badge_agrees "after the first counted hour"
+if [ -n "$picture" ]; then
+    # the panel is the screen's bottom 50 pixels, the running programs' buttons after the launchers
+    import -window root -crop 400x50+0+750 +repage "$picture"
+    ok "the picture of the panel: $picture"
+fi
 
 # The shell's restart, early in a counted hour: the badge it shows again must be one the program
 # sent again for the new shell, not the next hour's.
