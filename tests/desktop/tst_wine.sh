@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # The Windows program under Wine on a real X desktop (Xvfb and openbox): minimised at start, the
-# running time in its title, the log line's bytes at the first counted minute, minimised again 15
+# running time in its title, the log line's bytes at the first counted minute, the overlay on its
+# taskbar button asked for with its drawn icon and description, minimised again 15
 # seconds after a restore, closed with status 0; the target-date prompt in the British short date
 # form that Wine takes from LC_ALL, as the Windows region settings would give it; a second start
 # in the same folder handing over to the first; the history of runs after taskkill /F and the end of
@@ -26,7 +27,9 @@ start_wine_session
 
 mkdir "$session_dir/log" && cd "$session_dir/log"
 # Fifteen seconds before the clock's second 59: a Wine start takes a few, and must not miss it.
-start_with_clock_at "@2026-12-16 09:26:44" "$wine" "$kelvora"
+# Wine's taskbar says when a program asks for an overlay on its button, which it does not draw.
+start_with_clock_at "@2026-12-16 09:26:44" env WINEDEBUG=-all,fixme+explorerframe "$wine" "$kelvora" \
+    2>"$session_dir/log.err"
 pid=$!
 started=$EPOCHREALTIME
 wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
@@ -52,6 +55,17 @@ ok "kelvora.log holds $(wc -c <kelvora.log) bytes: $(od -An -c kelvora.log | tr 
 wait_until 2 bash -c "[[ \"\$(xprop -id $window _NET_WM_NAME)\" == *' M:1 S:'* ]]" ||
     fail "title after the first counted minute is '$(title "$window")'"
 ok "the title after the first counted minute: '$(title "$window")'"
+
+# The overlay on the taskbar button: asked for with a drawn icon and its description at the start,
+# and again at the first counted minute; Wine's taskbar only says so, and nothing else changes.
+overlay_asked() {
+    grep -E "SetOverlayIcon .*hIcon 0*[1-9a-fA-F][0-9a-fA-F]*, pszDescription L\"Running for $1\"" "$session_dir/log.err"
+}
+wait_until 5 overlay_asked "0 min" >/dev/null ||
+    fail "no overlay asked for at the start: $(grep -i overlay "$session_dir/log.err" || tail -n 3 "$session_dir/log.err")"
+wait_until 5 overlay_asked "1 min" >/dev/null ||
+    fail "no overlay asked for at the first counted minute: $(grep -i overlay "$session_dir/log.err" | tail -n 1)"
+ok "the taskbar's overlay asked for: $(overlay_asked "1 min" | tail -n 1 | sed 's/^[^:]*:[^:]*://')"
 
 restore_and_wait_for_minimise "$window" restore
 close_and_expect_success "$window" $pid
