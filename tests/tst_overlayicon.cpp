@@ -65,9 +65,10 @@ void TestOverlayIcon::drawn()
     // centred, to the pixel
     QVERIFY2(qAbs((ink.left() - inside.left()) - (inside.right() - ink.right())) <= 1, qPrintable(where));
     QVERIFY2(qAbs((ink.top() - inside.top()) - (inside.bottom() - ink.bottom())) <= 1, qPrintable(where));
-    // as large as fits: it nearly fills its room one way or the other
+    // as large as fits: it fills its room one way or the other, but for the step to the next font
+    // size, which Windows' font engine takes in whole pixels of each glyph (three at 200 %)
     const QSize room = inside.adjusted(1, 1, -1, -1).size();
-    QVERIFY2(ink.width() >= room.width() - 2 || ink.height() >= room.height() - 2, qPrintable(where));
+    QVERIFY2(ink.width() * 6 >= room.width() * 5 || ink.height() * 6 >= room.height() * 5, qPrintable(where));
 }
 
 QTEST_MAIN(TestOverlayIcon)
