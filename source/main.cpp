@@ -62,6 +62,12 @@ std::optional<int> settleClaim(CountingClaim &claim)
     return exitStatusHolderSilent;
 }
 
+// A problem as standard error has it, "cannot ...", as a sentence for a notification: "Cannot ....".
+QString asSentence(const QString &problem)
+{
+    return problem.at(0).toUpper() + problem.mid(1) + u'.';
+}
+
 // Tells the user, on standard error and in the desktop's notifications, what the start found in the
 // history of runs: runs that ended unexpectedly, and anything that keeps the history from being
 // written. Each has a notification of its own, so that neither takes the other's place.
@@ -74,7 +80,7 @@ void tellWhatTheStartFound(const CurrentRun::Started &started, const QIcon &icon
     }
     if (!started.problem.isEmpty()) {
         std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(started.problem));
-        const QString body = started.problem.at(0).toUpper() + started.problem.mid(1) + u". Counting goes on.";
+        const QString body = asSentence(started.problem) + u" Counting goes on.";
         desktopNotifier(icon, parent)
             ->notify(u"The history of runs needs attention"_qs, body, DesktopNotifier::Weight::Warning);
     }
@@ -101,12 +107,11 @@ void showRunningTimeAtAGlance(frmKelVora &window, Preferences &preferences)
         status->setShown(shown);
         if (const QString problem = preferences.setStatusItemShown(shown); !problem.isEmpty()) {
             std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
-            notifier->notify(u"KelVora cannot keep this setting for its next start"_qs,
-                problem.at(0).toUpper() + problem.mid(1) + u'.', DesktopNotifier::Weight::Warning);
+            notifier->notify(u"KelVora cannot keep this setting for its next start"_qs, asSentence(problem),
+                DesktopNotifier::Weight::Warning);
         }
     });
-    QObject::connect(
-        status, &StatusItem::activated, &window, [&window] { window.comeUp(activationOfRequestNow()); });
+    QObject::connect(status, &StatusItem::activated, &window, [&window] { window.comeUp(activationOfRequestNow()); });
     QObject::connect(status, &StatusItem::quitRequested, &window, &QWidget::close);
 }
 

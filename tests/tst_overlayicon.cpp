@@ -55,10 +55,10 @@ void TestOverlayIcon::drawn()
 
     const QRect inside = icon.rect().adjusted(expectedEdge, expectedEdge, -expectedEdge, -expectedEdge);
     const QRect ink = inkBounds(icon, inside, plate);
-    const QString where = u"text '"_qs % text % u"' inked at " % QString::number(ink.x()) % u',' % QString::number(ink.y())
-        % u' ' % QString::number(ink.width()) % u'x' % QString::number(ink.height()) % u" inside "
-        % QString::number(inside.x()) % u',' % QString::number(inside.y()) % u' ' % QString::number(inside.width())
-        % u'x' % QString::number(inside.height());
+    const QString where = u"text '"_qs % text % u"' inked at " % QString::number(ink.x()) % u','
+        % QString::number(ink.y()) % u' ' % QString::number(ink.width()) % u'x' % QString::number(ink.height())
+        % u" inside " % QString::number(inside.x()) % u',' % QString::number(inside.y()) % u' '
+        % QString::number(inside.width()) % u'x' % QString::number(inside.height());
     QVERIFY2(!ink.isEmpty(), qPrintable(where));
     // a pixel of plate between the text and the edge on every side
     QVERIFY2(inside.adjusted(1, 1, -1, -1).contains(ink), qPrintable(where));

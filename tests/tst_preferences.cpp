@@ -36,7 +36,8 @@ void TestPreferences::read_data()
 
     QTest::newRow("as written") << QByteArray("[General]\nstatusItem=true\n") << true;
     QTest::newRow("switched off") << QByteArray("[General]\nstatusItem=false\n") << false;
-    QTest::newRow("written by hand, with Windows line ends") << QByteArray("[General]\r\nstatusItem = true\r\n") << true;
+    QTest::newRow("written by hand, with Windows line ends")
+        << QByteArray("[General]\r\nstatusItem = true\r\n") << true;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("not a setting") << QByteArray("\xff\xfe garbage \x00 more", 18) << false;
     QTest::newRow("a word that is no yes") << QByteArray("[General]\nstatusItem=maybe\n") << false;

@@ -27,8 +27,8 @@ constexpr std::array<Unit, 5> units {{
     {u'm', 1, minutesPerHour},
     {u'h', minutesPerHour, RunningTime::hoursPerDay},
     {u'd', minutesPerDay, mostOfAUnit + 1},
-    {u'w', minutesPerDay * daysPerWeek, mostOfAUnit + 1},
-    {u'y', minutesPerDay * daysPerYear, 0},
+    {u'w', minutesPerDay *daysPerWeek, mostOfAUnit + 1},
+    {u'y', minutesPerDay *daysPerYear, 0},
 }};
 } // namespace
 

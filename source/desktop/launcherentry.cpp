@@ -33,8 +33,8 @@ public:
     LauncherEntry(QDBusConnection bus, QObject *parent) : TaskbarBadge(parent), m_bus(std::move(bus))
     {
         m_bus.registerObject(entryPath.toString(), this, QDBusConnection::ExportScriptableContents);
-        auto *listener = new QDBusServiceWatcher(
-            listenerName.toString(), m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        auto *listener
+            = new QDBusServiceWatcher(listenerName.toString(), m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
         connect(listener, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
                 if (!newOwner.isEmpty() && m_count) {

@@ -189,8 +189,8 @@ public:
             }
         });
         // a status area that starts, or starts again, after the item was shown learns of it
-        auto *watcher = new QDBusServiceWatcher(
-            watcherName.toString(), m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        auto *watcher
+            = new QDBusServiceWatcher(watcherName.toString(), m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
         connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
                 if (!newOwner.isEmpty()) {

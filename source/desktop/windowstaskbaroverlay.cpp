@@ -28,8 +28,8 @@ public:
         , m_buttonCreated(RegisterWindowMessageW(L"TaskbarButtonCreated"))
     {
         // Where the taskbar offers no such interface (an older shell, Wine) nothing shows.
-        if (FAILED(CoCreateInstance(
-                CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList3, reinterpret_cast<void **>(&m_taskbar)))
+        if (FAILED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList3,
+                reinterpret_cast<void **>(&m_taskbar)))
             || FAILED(m_taskbar->HrInit())) {
             release();
             return;
