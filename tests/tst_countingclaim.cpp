@@ -193,16 +193,20 @@ void TestCountingClaim::strangerIsNotAnswered()
         QSKIP("the holder listens on a named pipe here, which has no file to find");
     }
 
+    bool connected = false;
     QByteArray answer;
     runBesideEventLoop([&] {
         QLocalSocket socket;
         socket.connectToServer(socketPath);
-        if (socket.waitForConnected(2000)) {
+        connected = socket.waitForConnected(2000);
+        if (connected) {
             socket.write(QByteArray(4096, 'x') + '\n');
             socket.waitForDisconnected(2000);
             answer = socket.readAll();
         }
     });
+    // a stranger that never got through would say nothing of how the holder treats one
+    QVERIFY2(connected, "the holder took no connection");
     QCOMPARE(answer, QByteArray());
     QCOMPARE(comeUp.size(), 0);
 }

@@ -695,15 +695,18 @@ void TestEarlierRuns::hundredThousandRuns()
     timer.start();
     earlierRuns.bringUp();
     EarlierRunsWindow *window = earlierRuns.window();
-    // the window is up while the reading thread reads
     const qint64 opened = timer.elapsed();
+    // The window is up while the reading thread reads: what it reads reaches the window through
+    // the event loop, which has not run yet, so a read done before the window showed would be there.
+    auto *table = window->findChild<QTableView *>(u"runs"_qs);
+    QVERIFY(window->isVisible());
+    QCOMPARE(table->model()->rowCount(), 0);
     QSignalSpy shown(window, &EarlierRunsWindow::historyShown);
     QVERIFY(shown.wait(60000));
     const qint64 read = timer.elapsed();
     const QImage painted = window->grab().toImage();
     const qint64 drawn = timer.elapsed();
 
-    auto *table = window->findChild<QTableView *>(u"runs"_qs);
     QCOMPARE(table->model()->rowCount(), runs);
     QCOMPARE(cell(table, 0, int(RunColumn::Started)), QLocale().toString(now.addSecs(-15 * 60), QLocale::ShortFormat));
     QCOMPARE(figureTextsOf(window).value(0), u"Runs: 100000"_qs);

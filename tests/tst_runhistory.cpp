@@ -73,6 +73,7 @@ private Q_SLOTS:
     void init();
 
     void runFromStartToEnd();
+    void lockLeftEmptyTakenOver();
     void lostRunWrittenAtNextStart_data();
     void lostRunWrittenAtNextStart();
     void runningRunLeftAlone();
@@ -127,6 +128,21 @@ void TestRunHistory::runFromStartToEnd()
     QCOMPARE(QDir(m_state->filePath(u"running"_qs)).entryList(QDir::Files), QStringList());
     QVERIFY(contents(historyPath()).startsWith(runRecordHeader()));
     QVERIFY(read.damagedLines.isEmpty());
+}
+
+// A process killed while it made the history's lock leaves it empty, naming no holder; Qt would
+// take it for a live one for half a minute, and the start would give up after its 5 s.
+void TestRunHistory::lockLeftEmptyTakenOver()
+{
+    const QString lock = m_state->filePath(u"runs.lock"_qs);
+    put(lock, {});
+    setModified(lock, QDateTime::currentDateTime().addSecs(-10));
+
+    CurrentRun run(m_state->path(), m_counting->path());
+    const CurrentRun::Started started = run.start(lostStart);
+    QVERIFY2(started.problem.isEmpty(), qPrintable(started.problem));
+    QCOMPARE(run.finish(RunEnd::Closed, lostStart.addSecs(40)), QString());
+    QCOMPARE(endsOf(readRuns(m_state->path()).runs), QList<RunEnd> {RunEnd::Closed});
 }
 
 void TestRunHistory::lostRunWrittenAtNextStart_data()

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void figures();
     void lostRunsNotice_data();
     void lostRunsNotice();
+    void newestFirstByStart();
     void reports();
     void emptyReports();
 };
@@ -246,6 +247,39 @@ void TestRunRecord::lostRunsNotice()
     QTEST(notice.summary, "summary");
     QTEST(notice.body, "body");
     QVERIFY(notice.consoleLine.startsWith(u"kelvora: "));
+}
+
+void TestRunRecord::newestFirstByStart()
+{
+    // as the history holds them, by their end, the running one last
+    const auto ran = [](int startHour, int endHour, RunEnd end) {
+        RunRecord record = run(end, 0, 0);
+        record.started = at(16, startHour, 0, 0);
+        record.ended = end == RunEnd::Running ? std::nullopt : std::optional(at(16, endHour, 0, 0));
+        record.folder = u"/home/ann/"_qs + QString::number(startHour) + u'-' + QString::number(endHour);
+        return record;
+    };
+    const QList<RunRecord> history {ran(10, 11, RunEnd::Closed), ran(9, 12, RunEnd::Closed),
+        ran(13, 14, RunEnd::SessionEnded), ran(13, 15, RunEnd::Closed), ran(8, 0, RunEnd::Running)};
+    // the two of the same start (a clock set back) with the later in the history first
+    const QStringList expected {u"/home/ann/13-15"_qs, u"/home/ann/13-14"_qs, u"/home/ann/10-11"_qs,
+        u"/home/ann/9-12"_qs, u"/home/ann/8-0"_qs};
+
+    QStringList ordered;
+    for (const RunRecord &record : newestFirst(history)) {
+        ordered.append(record.folder);
+    }
+    QCOMPARE(ordered, expected);
+    // --runs lists them in the same order
+    RunsRead read;
+    read.runs = history;
+    QStringList listed;
+    for (const QByteArray &line : runsReport(read, RunsFormat::Csv).split('\n').mid(1)) {
+        if (!line.isEmpty()) {
+            listed.append(QString::fromUtf8(line.split(',').last()).trimmed());
+        }
+    }
+    QCOMPARE(listed, expected);
 }
 
 void TestRunRecord::reports()

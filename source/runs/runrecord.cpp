@@ -6,6 +6,7 @@
 #include <QList>
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -231,6 +232,25 @@ QString csvField(const QString &text)
     }
     QString doubled = text;
     return u'"' % doubled.replace(u"\""_qs, u"\"\""_qs) % u'"';
+}
+
+QList<RunRecord> newestFirst(QList<RunRecord> runs)
+{
+    // Sorted by the start's milliseconds: comparing the times themselves, each with its offset, took
+    // 300 ms for 100,000 runs in the tests' build. Reversed first, so that of runs with the same
+    // start the later in the history comes first.
+    QList<std::pair<qint64, qsizetype>> order;
+    order.reserve(runs.size());
+    for (qsizetype i = runs.size() - 1; i >= 0; --i) {
+        order.append({runs.at(i).started.toMSecsSinceEpoch(), i});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<RunRecord> sorted;
+    sorted.reserve(runs.size());
+    for (const auto &[started, i] : std::as_const(order)) {
+        sorted.append(std::move(runs[i]));
+    }
+    return sorted;
 }
 
 QByteArray runRecordHeader()

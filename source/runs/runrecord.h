@@ -6,6 +6,7 @@
 #include "logline.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -49,6 +50,11 @@ struct RunRecord {
 
     bool operator==(const RunRecord &) const = default;
 };
+
+/// @p runs as a person reads them, newest first: by their start, and of runs with the same start (a
+/// clock set back by hand may give them) the one later in the history first. The history holds them
+/// by their end, running ones last.
+QList<RunRecord> newestFirst(QList<RunRecord> runs);
 
 /// The history's first line, which names its columns:
 /// "started,last_minute,running_time,ended,end,folder".

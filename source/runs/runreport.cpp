@@ -14,15 +14,6 @@
 
 namespace
 {
-QList<RunRecord> newestFirst(QList<RunRecord> runs)
-{
-    // runs of the same start, as a clock set back may give, newest first too: later in the history
-    std::reverse(runs.begin(), runs.end());
-    std::stable_sort(
-        runs.begin(), runs.end(), [](const RunRecord &a, const RunRecord &b) { return a.started > b.started; });
-    return runs;
-}
-
 // For a person: ISO 8601 with a blank in place of the T, e.g. "2026-12-16 09:26:30 +01:00".
 QString readableTime(const QDateTime &at)
 {

@@ -22,8 +22,6 @@
 #include <QTableView>
 #include <QThread>
 
-#include <algorithm>
-
 namespace
 {
 constexpr std::array<const char16_t *, 5> figureNames {u"runs", u"unexpectedEnds", u"longest", u"average", u"total"};
@@ -58,25 +56,6 @@ public:
         painter->fillRect(QRect(cell.right() - focusFrame + 1, cell.top(), focusFrame, cell.height()), mark);
     }
 };
-
-// The runs by their start, the newest first; runs.csv has them by their end, and running ones
-// last. Sorted by the start's milliseconds: comparing the times themselves, each with its offset,
-// took 300 ms for 100,000 runs in the tests' build.
-QList<RunRecord> newestFirst(QList<RunRecord> runs)
-{
-    QList<std::pair<qint64, qsizetype>> order;
-    order.reserve(runs.size());
-    for (qsizetype i = 0; i < runs.size(); ++i) {
-        order.append({runs.at(i).started.toMSecsSinceEpoch(), i});
-    }
-    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    QList<RunRecord> sorted;
-    sorted.reserve(runs.size());
-    for (const auto &[started, i] : std::as_const(order)) {
-        sorted.append(std::move(runs[i]));
-    }
-    return sorted;
-}
 } // namespace
 
 // What the reading thread hands over: all that needs no widget, done there.
