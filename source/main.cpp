@@ -14,6 +14,7 @@
 #include "runfigures.h"
 #include "runhistory.h"
 #include "runningtimelog.h"
+#include "runsaccessibility.h"
 #include "sessionend.h"
 #include "statusitem.h"
 #include "taskbarbadge.h"
@@ -152,6 +153,7 @@ int main(int argc, char *argv[])
     SessionEnd sessionEnd;
     QObject::connect(&sessionEnd, &SessionEnd::quitRequested, &app, &QCoreApplication::quit);
     installAccessibleInterfaces();
+    installRunsAccessibleInterfaces();
     if (!claim.answerLaterStarts()) {
         std::fprintf(stderr, "kelvora: a later start in %s cannot reach this one (%s)\n",
             qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));

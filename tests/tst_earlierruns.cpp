@@ -6,6 +6,7 @@
 #include "fakeclock.h"
 #include "runhistory.h"
 #include "runlanes.h"
+#include "runsaccessibility.h"
 #include "runspicture.h"
 #include "runtexts.h"
 
@@ -182,6 +183,7 @@ private Q_SLOTS:
 
 void TestEarlierRuns::initTestCase()
 {
+    installRunsAccessibleInterfaces();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 

@@ -6,7 +6,6 @@
 #include "clock.h"
 #include "runhistory.h"
 #include "runlanes.h"
-#include "runsaccessibility.h"
 #include "runspicture.h"
 #include "runstablemodel.h"
 #include "runtexts.h"
@@ -78,7 +77,6 @@ struct EarlierRunsWindow::Read {
 EarlierRunsWindow::EarlierRunsWindow(const QString &historyFolder, const Clock &clock, QWidget *parent)
     : QWidget(parent, Qt::Window), m_folder(historyFolder), m_clock(clock)
 {
-    installRunsAccessibleInterfaces();
     setObjectName(u"earlierRuns"_qs);
     setWindowTitle(title.toString());
     // a window of its own beside the counting one, which must still end the program when it closes

@@ -4,6 +4,6 @@
 #pragma once
 
 /// Gives assistive technologies what the earlier runs' own widgets do not tell them: the window
-/// is a frame, as any window of its own, and the picture is a chart. Installing more than once
-/// changes nothing.
+/// is a frame, as any window of its own, and the picture is a chart. Call it once the application
+/// object exists, before the window is made; installing more than once changes nothing.
 void installRunsAccessibleInterfaces();

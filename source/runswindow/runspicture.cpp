@@ -3,8 +3,6 @@
 
 #include "runspicture.h"
 
-#include "runsaccessibility.h"
-
 #include <QLocale>
 #include <QPainter>
 #include <QtMath>
@@ -82,7 +80,6 @@ private:
 
 RunsPicture::RunsPicture(QWidget *parent) : QWidget(parent)
 {
-    installRunsAccessibleInterfaces();
     setAccessibleName(pictureName.toString());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
