@@ -4,6 +4,7 @@
 #include "earlierrunswindow.h"
 
 #include "clock.h"
+#include "frame.h"
 #include "runhistory.h"
 #include "runlanes.h"
 #include "runspicture.h"
@@ -48,11 +49,7 @@ public:
         }
         const bool selected = option.state & QStyle::State_Selected;
         const QColor mark = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-        const QRect cell = option.rect;
-        painter->fillRect(QRect(cell.left(), cell.top(), cell.width(), focusFrame), mark);
-        painter->fillRect(QRect(cell.left(), cell.bottom() - focusFrame + 1, cell.width(), focusFrame), mark);
-        painter->fillRect(QRect(cell.left(), cell.top(), focusFrame, cell.height()), mark);
-        painter->fillRect(QRect(cell.right() - focusFrame + 1, cell.top(), focusFrame, cell.height()), mark);
+        fillFrame(*painter, option.rect, focusFrame, mark);
     }
 };
 } // namespace

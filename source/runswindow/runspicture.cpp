@@ -3,6 +3,8 @@
 
 #include "runspicture.h"
 
+#include "frame.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QtMath>
@@ -146,10 +148,7 @@ void RunsPicture::paintEvent(QPaintEvent *)
 
     painter.fillRect(outer, ground);
     const QColor border = colours.color(QPalette::Mid);
-    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), line), border);
-    painter.fillRect(QRect(outer.left(), outer.bottom() - line + 1, outer.width(), line), border);
-    painter.fillRect(QRect(outer.left(), outer.top(), line, outer.height()), border);
-    painter.fillRect(QRect(outer.right() - line + 1, outer.top(), line, outer.height()), border);
+    fillFrame(painter, outer, line, border);
     // nothing to draw on before the first runs
     if (!m_span.now.isValid()) {
         return;

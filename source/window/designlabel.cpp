@@ -3,6 +3,8 @@
 
 #include "designlabel.h"
 
+#include "frame.h"
+
 #include <QPainter>
 #include <QtMath>
 
@@ -26,10 +28,7 @@ void DesignLabel::paintEvent(QPaintEvent *)
 
     painter.setWorldTransform(toDevice.inverted() * logical);
     const QColor border = palette().color(foregroundRole());
-    painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), pixels.border)), border);
-    painter.fillRect(QRect(outer.left(), outer.bottom() - pixels.border + 1, outer.width(), pixels.border), border);
-    painter.fillRect(QRect(outer.topLeft(), QSize(pixels.border, outer.height())), border);
-    painter.fillRect(QRect(outer.right() - pixels.border + 1, outer.top(), pixels.border, outer.height()), border);
+    fillFrame(painter, outer, pixels.border, border);
     paintMarks(painter, pixels);
     painter.setWorldTransform(logical);
     paintText(painter, pixels);
