@@ -18,35 +18,7 @@ namespace
 // _NET_ACTIVE_WINDOW's source indication: a request of the program's own, which the window manager
 // weighs by its time against what the user did last
 constexpr std::uint32_t sourceApplication = 1;
-constexpr std::uint32_t iconicState = 3;
 constexpr std::chrono::milliseconds serverTimeWait {1000};
-
-struct Atoms {
-    xcb_atom_t activeWindow;
-    xcb_atom_t startupId;
-    xcb_atom_t userTime;
-    xcb_atom_t userTimeWindow;
-    xcb_atom_t utf8String;
-    xcb_atom_t wmState;
-    xcb_atom_t startupInfoBegin;
-    xcb_atom_t startupInfo;
-};
-
-// An atom keeps its number for as long as the X server runs, so each is asked for once.
-const Atoms &atoms(xcb_connection_t *connection)
-{
-    static const Atoms known {
-        internAtom(connection, "_NET_ACTIVE_WINDOW"),
-        internAtom(connection, "_NET_STARTUP_ID"),
-        internAtom(connection, "_NET_WM_USER_TIME"),
-        internAtom(connection, "_NET_WM_USER_TIME_WINDOW"),
-        internAtom(connection, "UTF8_STRING"),
-        internAtom(connection, "WM_STATE"),
-        internAtom(connection, "_NET_STARTUP_INFO_BEGIN"),
-        internAtom(connection, "_NET_STARTUP_INFO"),
-    };
-    return known;
-}
 
 xcb_window_t rootOf(xcb_connection_t *connection, int screenNumber)
 {
@@ -171,7 +143,7 @@ void activateForLaunch(QWindow *window, const QByteArray &activation)
         window->requestActivate();
         return;
     }
-    const Atoms &atom = atoms(connection);
+    const X11Atoms &atom = x11Atoms(connection);
     const auto id = xcb_window_t(window->winId());
     if (!launch.startupId.isEmpty()) {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom.startupId, atom.utf8String, 8,
@@ -182,8 +154,7 @@ void activateForLaunch(QWindow *window, const QByteArray &activation)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, timeWindow ? (*timeWindow)[0] : id, atom.userTime,
         XCB_ATOM_CARDINAL, 32, 1, &launch.time);
     // a minimised window is restored by mapping it; Qt does so only when its own state says minimised
-    if (const auto state = property<2>(connection, id, atom.wmState, atom.wmState);
-        state && (*state)[0] == iconicState) {
+    if (isIconic(connection, id)) {
         xcb_map_window(connection, id);
     }
     xcb_client_message_event_t message = clientMessage(id, atom.activeWindow, 32);
@@ -204,7 +175,7 @@ void completeLaunch(QWindow *window, const QByteArray &activation)
     if (!connection || launch.startupId.isEmpty()) {
         return;
     }
-    const Atoms &atom = atoms(connection);
+    const X11Atoms &atom = x11Atoms(connection);
     const auto id = xcb_window_t(window->winId());
     const xcb_window_t root = rootOf(connection, id);
     xcb_atom_t type = atom.startupInfoBegin;

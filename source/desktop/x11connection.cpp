@@ -19,3 +19,29 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
     std::free(reply);
     return atom;
 }
+
+const X11Atoms &x11Atoms(xcb_connection_t *connection)
+{
+    static const X11Atoms known {
+        internAtom(connection, "_MOTIF_WM_HINTS"),
+        internAtom(connection, "WM_STATE"),
+        internAtom(connection, "_NET_ACTIVE_WINDOW"),
+        internAtom(connection, "_NET_STARTUP_ID"),
+        internAtom(connection, "_NET_WM_USER_TIME"),
+        internAtom(connection, "_NET_WM_USER_TIME_WINDOW"),
+        internAtom(connection, "UTF8_STRING"),
+        internAtom(connection, "_NET_STARTUP_INFO_BEGIN"),
+        internAtom(connection, "_NET_STARTUP_INFO"),
+    };
+    return known;
+}
+
+bool isIconic(xcb_connection_t *connection, xcb_window_t window)
+{
+    // WM_STATE: state, icon window
+    constexpr std::size_t wmStateLength = 2;
+    constexpr std::uint32_t iconicState = 3;
+    const xcb_atom_t wmState = x11Atoms(connection).wmState;
+    const auto state = property<wmStateLength>(connection, window, wmState, wmState);
+    return state && (*state)[0] == iconicState;
+}

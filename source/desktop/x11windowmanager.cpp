@@ -13,22 +13,6 @@ namespace
 constexpr std::uint32_t motifHintsLength = 5;
 constexpr std::uint32_t motifFunctionsGiven = 1U << 0;
 constexpr std::uint32_t motifFunctionMinimise = 1U << 3;
-// WM_STATE: state, icon window
-constexpr std::uint32_t wmStateLength = 2;
-constexpr std::uint32_t iconicState = 3;
-
-struct Atoms {
-    xcb_atom_t motifHints;
-    xcb_atom_t wmState;
-};
-
-// An atom keeps its number for as long as the X server runs, so each is asked for once.
-const Atoms &atoms(xcb_connection_t *connection)
-{
-    static const Atoms known {internAtom(connection, "_MOTIF_WM_HINTS"), internAtom(connection, "WM_STATE")};
-    return known;
-}
-
 } // namespace
 
 // Qt writes the minimise function into the window's Motif hints only together with the minimise
@@ -42,7 +26,7 @@ void allowMinimising(QWindow *window)
         return;
     }
     const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t atom = atoms(connection).motifHints;
+    const xcb_atom_t atom = x11Atoms(connection).motifHints;
     auto hints = property<motifHintsLength>(connection, id, atom, atom);
     // without the functions given, every function is allowed already
     if (!hints || !((*hints)[0] & motifFunctionsGiven)) {
@@ -61,7 +45,5 @@ bool isMinimisedByWindowManager(const QWindow *window)
     if (!connection) {
         return window->windowStates() & Qt::WindowMinimized;
     }
-    const xcb_atom_t wmState = atoms(connection).wmState;
-    const auto state = property<wmStateLength>(connection, xcb_window_t(window->winId()), wmState, wmState);
-    return state && (*state)[0] == iconicState;
+    return isIconic(connection, xcb_window_t(window->winId()));
 }
