@@ -159,7 +159,8 @@ int main(int argc, char *argv[])
             qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));
     }
 
-    CurrentRun run(runHistoryFolder(), claim.folder());
+    const QString historyFolder = runHistoryFolder();
+    CurrentRun run(historyFolder, claim.folder());
     const CurrentRun::Started started = run.start(systemClock().now());
     endOfRun = [&run, &claim](RunEnd how) {
         if (const QString problem = run.finish(how, systemClock().now()); !problem.isEmpty()) {
@@ -171,7 +172,7 @@ int main(int argc, char *argv[])
 
     frmKelVora window(systemClock());
     QObject::connect(&claim, &CountingClaim::comeUpRequested, &window, &frmKelVora::comeUp);
-    EarlierRuns earlierRuns(runHistoryFolder(), systemClock(), window.windowIcon());
+    EarlierRuns earlierRuns(historyFolder, systemClock(), window.windowIcon());
     QObject::connect(&window, &frmKelVora::earlierRunsRequested, &earlierRuns, &EarlierRuns::bringUp);
     QObject::connect(
         &window, &frmKelVora::minuteCounted, &window, [&run](const LoggedMinute &minute) { run.noteMinute(minute); });

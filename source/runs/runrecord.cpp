@@ -258,14 +258,28 @@ QByteArray runRecordHeader()
     return "started,last_minute,running_time,ended,end,folder\n";
 }
 
+QStringList runRecordFields(const RunRecord &run)
+{
+    return {timeWithOffset(run.started), run.lastMinute ? timeWithOffset(run.lastMinute->at) : QString(),
+        run.lastMinute ? runningTimeText(run.lastMinute->counters) : QString(),
+        run.ended ? timeWithOffset(*run.ended) : QString(), runEndName(run.end), run.folder};
+}
+
+QString csvRow(const QStringList &fields)
+{
+    QStringList quoted;
+    quoted.reserve(fields.size());
+    for (const QString &field : fields) {
+        quoted.append(csvField(field));
+    }
+    return quoted.join(u',');
+}
+
 QByteArray runRecordLine(const RunRecord &run)
 {
-    const QString line = timeWithOffset(run.started) % u','
-        % (run.lastMinute ? timeWithOffset(run.lastMinute->at) : QString()) % u','
-        % (run.lastMinute ? csvField(runningTimeText(run.lastMinute->counters)) : QString()) % u','
-        % (run.ended ? timeWithOffset(*run.ended) : QString()) % u',' % runEndName(run.end) % u','
-        % csvField(withControlPictures(run.folder)) % u'\n';
-    return line.toUtf8();
+    QStringList fields = runRecordFields(run);
+    fields.last() = withControlPictures(run.folder);
+    return (csvRow(fields) % u'\n').toUtf8();
 }
 
 std::optional<RunRecord> readRunRecordLine(QByteArrayView line)

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -70,6 +71,13 @@ QByteArray runRecordLine(const RunRecord &run);
 /// The run that a line of the history holds, its line end included; nothing for the header and for
 /// anything that is not a whole record, a line cut short of its end among them.
 std::optional<RunRecord> readRunRecordLine(QByteArrayView line);
+
+/// The fields of @p run in the history's columns, before a CSV line quotes them: started,
+/// last_minute, running_time, ended, end and folder; empty where the run has none.
+QStringList runRecordFields(const RunRecord &run);
+
+/// @p fields as one CSV line without its line end: each as csvField() writes it, between commas.
+QString csvRow(const QStringList &fields);
 
 /// @p text as a field of a CSV line, as RFC 4180 writes it: between quotes, its quotes doubled, when
 /// it holds a comma, a quote or a line break or has a blank at an end; e.g. "a,b" gives "\"a,b\"".

@@ -59,11 +59,11 @@ QByteArray csvReport(const RunsRead &read)
     QString text = u"started,last_minute,running_time,counted_minutes,clock_minutes,ended,end,folder\r\n"_qs;
     for (const RunRecord &run : newestFirst(read.runs)) {
         const std::optional<qint64> clock = run.clockMinutes();
-        text += timeWithOffset(run.started) % u',' % (run.lastMinute ? timeWithOffset(run.lastMinute->at) : QString())
-            % u',' % (run.lastMinute ? csvField(runningTimeText(run.lastMinute->counters)) : QString()) % u','
-            % QString::number(run.countedMinutes()) % u',' % (clock ? QString::number(*clock) : QString()) % u','
-            % (run.ended ? timeWithOffset(*run.ended) : QString()) % u',' % runEndName(run.end) % u','
-            % csvField(run.folder) % u"\r\n";
+        QStringList fields = runRecordFields(run);
+        // the minutes after the running time, where a spreadsheet reads them as numbers
+        fields.insert(3, QString::number(run.countedMinutes()));
+        fields.insert(4, clock ? QString::number(*clock) : QString());
+        text += csvRow(fields) % u"\r\n";
     }
     return text.toUtf8();
 }
