@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "historyfile.h"
+
+#include "runlock.h"
+#include "runrecord.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <chrono>
+
+namespace
+{
+constexpr QStringView historyName = u"runs.csv";
+constexpr QStringView historyLockName = u"runs.lock";
+// A record is some 150 bytes, and a folder's name is at most a few thousand; a longer line is no
+// record, and is passed over without being held.
+constexpr qint64 longestLine = 64 * 1024;
+// What a start reads of the history's end, to learn whether it is whole and what its last record is.
+constexpr qint64 tailLength = 64 * 1024;
+// Another KelVora holds the history's lock for the milliseconds of one write; a start or an end
+// that waits longer than this for it says so and goes on.
+constexpr std::chrono::milliseconds lockWait {5000};
+
+bool isHeader(QByteArrayView line)
+{
+    const QByteArray header = runRecordHeader();
+    return line.startsWith(header.chopped(1)) && line.trimmed() == header.trimmed();
+}
+} // namespace
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool holdsNoRun(QByteArrayView line)
+{
+    const bool blank = line.trimmed().isEmpty() && !line.isEmpty();
+    return blank || isHeader(line);
+}
+
+void forEachLine(QFile &file, const std::function<void(qint64, QByteArrayView)> &take)
+{
+    QByteArray buffer(longestLine + 2, Qt::Uninitialized);
+    qint64 number = 0;
+    while (true) {
+        const qint64 got = file.readLine(buffer.data(), buffer.size());
+        if (got <= 0) {
+            return;
+        }
+        ++number;
+        QByteArrayView line(buffer.constData(), got);
+        if (line.endsWith('\n')) {
+            take(number, line);
+            continue;
+        }
+        // the rest of a line too long for a record
+        bool ended = file.atEnd();
+        while (!ended) {
+            const qint64 more = file.readLine(buffer.data(), buffer.size());
+            ended = more <= 0 || buffer.at(more - 1) == '\n';
+        }
+        take(number, {});
+    }
+}
+
+HistoryTail readTail(QFile &history)
+{
+    HistoryTail tail;
+    const qint64 size = history.size();
+    const qint64 from = std::max<qint64>(0, size - tailLength);
+    if (!history.seek(from)) {
+        return tail;
+    }
+    const QByteArray end = history.read(size - from);
+    QList<QByteArrayView> lines;
+    for (qsizetype start = 0; start < end.size();) {
+        const qsizetype lineEnd = end.indexOf('\n', start);
+        const qsizetype next = lineEnd < 0 ? end.size() : lineEnd + 1;
+        lines.append(QByteArrayView(end).sliced(start, next - start));
+        start = next;
+    }
+    // the first line may begin before what was read
+    if (from > 0 && !lines.isEmpty()) {
+        lines.removeFirst();
+    }
+    for (const QByteArrayView line : std::as_const(lines)) {
+        if (holdsNoRun(line)) {
+            continue;
+        }
+        tail.lastLine = line.toByteArray();
+        tail.damaged = tail.damaged || !readRunRecordLine(line);
+    }
+    return tail;
+}
+
+std::optional<QString> appendLine(QFile &history, const QByteArray &line)
+{
+    const qint64 size = history.size();
+    QByteArray data;
+    if (size == 0) {
+        data = runRecordHeader();
+    } else {
+        char last = '\n';
+        if (!history.seek(size - 1) || !history.getChar(&last)) {
+            return history.errorString();
+        }
+        if (last != '\n') {
+            data = "\n";
+        }
+    }
+    data += line;
+    if (history.write(data) != data.size()) {
+        const QString reason = history.errorString();
+        history.resize(size);
+        return reason;
+    }
+    return std::nullopt;
+}
+
+HistoryFile::HistoryFile(const QString &folder)
+    : m_folder(folder), m_file(fileIn(folder)), m_lock(QDir(folder).filePath(historyLockName.toString()))
+{
+}
+
+QString HistoryFile::fileIn(const QString &folder)
+{
+    return QDir(folder).filePath(historyName.toString());
+}
+
+std::optional<QString> HistoryFile::openLocked()
+{
+    if (!QDir(m_folder).exists()) {
+        // where a user has been, and when, is the user's own business
+        if (!QDir().mkpath(m_folder)
+            || !QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+            return u"cannot make the folder "_qs % nativePath(m_folder);
+        }
+    }
+    if (!takeLock(m_lock, lockWait)) {
+        if (m_lock.error() != QLockFile::LockFailedError) {
+            return u"cannot make the lock file "_qs % nativePath(m_lock.fileName()) % u": " % whyNoLock(m_lock);
+        }
+        qint64 holder = 0;
+        m_lock.getLockInfo(&holder, nullptr, nullptr);
+        return u"another KelVora (process "_qs % QString::number(holder) % u") holds the lock "
+            % nativePath(m_lock.fileName());
+    }
+    if (QFileInfo(m_file.fileName()).isDir()) {
+        return path() % u": Is a directory";
+    }
+    // unbuffered, so that a record goes to the file in one write
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+        return path() % u": " % m_file.errorString();
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QLockFile>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// runs.csv itself: its lines read one by one and its end read alone, a line appended, and the
+// file opened under its lock. Used within the history's files only.
+
+/// @p path as the system writes paths, e.g. "C:\Users\ann" on Windows.
+QString nativePath(const QString &path);
+
+/// Calls @p take with each line of @p file and its number from 1, the line end included; a line
+/// longer than any record comes as an empty view, as does a last line cut short of its line end.
+void forEachLine(QFile &file, const std::function<void(qint64, QByteArrayView)> &take);
+
+/// Whether @p line holds nothing, or is the history's header: neither is a run, nor damage.
+bool holdsNoRun(QByteArrayView line);
+
+/// The history's end, read alone: whether its last run is whole, and its last line.
+struct HistoryTail {
+    bool damaged = false;
+    QByteArray lastLine;
+};
+HistoryTail readTail(QFile &history);
+
+/// Adds @p line at the end of the history, after its header when it is new, and on a line of its
+/// own after anything cut short. A write that fails is taken back, so that nothing of it is left
+/// to be taken for a record. Returns the system's reason for a failure.
+std::optional<QString> appendLine(QFile &history, const QByteArray &line);
+
+/// runs.csv in a folder, under the history's lock.
+class HistoryFile
+{
+public:
+    /// The history in @p folder, neither locked nor open yet.
+    explicit HistoryFile(const QString &folder);
+
+    /// runs.csv in @p folder.
+    static QString fileIn(const QString &folder);
+
+    QString path() const { return nativePath(m_file.fileName()); }
+
+    /// Takes the lock of the history, and opens it for reading and appending, made when missing,
+    /// and its folder with it. Returns what kept it from it, e.g. "another KelVora (process 1234)
+    /// holds the lock /home/ann/.local/state/kelvora/runs.lock".
+    std::optional<QString> openLocked();
+
+    QFile &file() { return m_file; }
+
+private:
+    const QString m_folder;
+    QFile m_file;
+    QLockFile m_lock;
+};

@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "runfiles.h"
+
+#include "historyfile.h"
+#include "runningtimelog.h"
+
+#include <QSaveFile>
+
+namespace
+{
+constexpr QStringView runningName = u"running";
+constexpr QStringView runSuffix = u".run";
+constexpr QStringView lockSuffix = u".lock";
+// A whole log line is some 54 bytes; anything much longer is no line of ours.
+constexpr qint64 longestLogLine = 256;
+
+// The counted minute that the log in the run's folder holds, when it is that run's: one it wrote
+// after its start. The log of a run that never counted a minute is an earlier run's.
+std::optional<LoggedMinute> loggedMinuteOf(const RunRecord &run, const QFileInfo &runFile)
+{
+    QFile log(QDir(QDir::fromNativeSeparators(run.folder)).filePath(RunningTimeLog::fileName.toString()));
+    if (!log.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const std::optional<LoggedMinute> minute = readLogLine(log.read(longestLogLine + 1));
+    // the log's times are whole seconds, the start's a fraction into one
+    const qint64 logSecond = minute ? minute->at.toSecsSinceEpoch() : 0;
+    const qint64 startSecond = run.started.toSecsSinceEpoch();
+    if (!minute || logSecond < startSecond) {
+        return std::nullopt;
+    }
+    // A run that starts at a second 59 counts its first minute in that second, and so may the run
+    // killed just before it: the files' own times, both the file system's, tell which came first.
+    if (logSecond == startSecond && log.fileTime(QFileDevice::FileModificationTime) < runFile.lastModified()) {
+        return std::nullopt;
+    }
+    return minute;
+}
+
+// The files of @p folder whose names end in @p suffix. Qt's name filters are regular expressions,
+// and the history is read on a thread of its own too, where Qt's compiled expressions keep a stack
+// that Windows may not let go of when the program ends.
+QFileInfoList filesEndingIn(const QDir &folder, QStringView suffix)
+{
+    QFileInfoList files = folder.entryInfoList(QDir::Files);
+    files.removeIf([suffix](const QFileInfo &file) { return !file.fileName().endsWith(suffix); });
+    return files;
+}
+} // namespace
+
+QString runningFolder(const QString &folder)
+{
+    return QDir(folder).filePath(runningName.toString());
+}
+
+QFileInfoList runFilesIn(const QDir &running)
+{
+    return filesEndingIn(running, runSuffix);
+}
+
+QFileInfoList runLocksIn(const QDir &running)
+{
+    return filesEndingIn(running, lockSuffix);
+}
+
+QString runFileName(const QString &key)
+{
+    return key % runSuffix;
+}
+
+QString runLockName(const QString &key)
+{
+    return key % lockSuffix;
+}
+
+RunRecord asItStands(RunRecord run, const QFileInfo &runFile, bool processGone)
+{
+    if (run.end != RunEnd::Running) {
+        return run;
+    }
+    if (const std::optional<LoggedMinute> minute = loggedMinuteOf(run, runFile)) {
+        run.lastMinute = minute;
+    }
+    if (processGone) {
+        run.end = RunEnd::Unexpected;
+    }
+    return run;
+}
+
+std::optional<RunRecord> readRunFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    std::optional<RunRecord> run;
+    forEachLine(file, [&run](qint64, QByteArrayView line) {
+        if (!holdsNoRun(line)) {
+            run = readRunRecordLine(line);
+        }
+    });
+    return run;
+}
+
+std::optional<QString> writeRunFile(const QString &path, const RunRecord &run)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    const QByteArray data = runRecordHeader() + runRecordLine(run);
+    if (file.write(data) != data.size() || !file.flush() || !file.commit()) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}

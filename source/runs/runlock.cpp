@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "runlock.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTemporaryFile>
+#include <QThread>
+
+namespace
+{
+// A process killed while it made a lock file leaves it empty. Such a file names no process that
+// Qt could find gone, and a lock that a run holds for its whole life is never stale by its age; one
+// that has stayed empty this long was left so, as a lock's maker writes it at once.
+constexpr std::chrono::seconds emptyLockAge {2};
+constexpr std::chrono::milliseconds lockRetry {20};
+
+bool isLeftEmpty(const QLockFile &lock)
+{
+    const QFileInfo file(lock.fileName());
+    // the clock may have been set since, either way
+    return file.exists() && file.size() == 0
+        && qAbs(file.lastModified().secsTo(QDateTime::currentDateTime())) >= emptyLockAge.count();
+}
+} // namespace
+
+// Qt tells only whether it was for want of permission, so a file is made and written there to
+// learn it.
+QString whyNoLock(const QLockFile &lock)
+{
+    if (lock.error() == QLockFile::PermissionError) {
+        return u"Permission denied"_qs;
+    }
+    QTemporaryFile probe(QFileInfo(lock.fileName()).dir().filePath(u"probe-XXXXXX"_qs));
+    const QByteArray someBytes(64, ' ');
+    if (!probe.open() || probe.write(someBytes) != someBytes.size() || !probe.flush()) {
+        return probe.errorString();
+    }
+    return u"the system refused it"_qs;
+}
+
+bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)
+{
+    const QDeadlineTimer deadline(wait);
+    while (!lock.tryLock(0)) {
+        if (isLeftEmpty(lock) && QFile::remove(lock.fileName())) {
+            continue;
+        }
+        // one that cannot be made at all will not be made by waiting
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(lockRetry.count());
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+class QLockFile;
+
+// The locks of the history of runs: the history's own, around each write, and each running run's,
+// for its whole life. Used within the history's files only.
+
+/// Takes @p lock within @p wait, a lock that a process killed while it made it left empty included:
+/// such a file names no process that Qt could find gone.
+bool takeLock(QLockFile &lock, std::chrono::milliseconds wait = {});
+
+/// Why a lock file cannot be made, in the system's words, e.g. "No space left on device".
+QString whyNoLock(const QLockFile &lock);
