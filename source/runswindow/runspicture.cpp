@@ -78,6 +78,235 @@ private:
     qreal m_ratio;
     QRect m_outer;
 };
+// How the picture is painted: the shapes in the device's own pixels, each on whole ones; the text
+// in logical ones, placed on the device's pixels.
+class PictureCanvas
+{
+public:
+    PictureCanvas(QPainter &painter, const QWidget *widget)
+        : m_painter(painter)
+        , m_logical(painter.worldTransform())
+        , m_toDevice(painter.deviceTransform())
+        , m_grid(widget, m_toDevice)
+        , m_metrics(widget->font(), widget)
+    {
+        m_painter.setWorldTransform(m_toDevice.inverted() * m_logical);
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    const DeviceGrid &grid() const { return m_grid; }
+    void fill(const QRect &box, const QColor &colour) { m_painter.fillRect(box, colour); }
+    void frame(const QRect &outer, const QColor &colour) { fillFrame(m_painter, outer, m_grid.line(), colour); }
+
+    // a dashed upright line from @p top down to @p bottom, not reaching it
+    void dashes(int x, int top, int bottom, const QColor &colour)
+    {
+        const int length = m_grid.pixels(dash);
+        for (int y = top; y < bottom; y += 2 * length) {
+            fill(QRect(x, y, m_grid.line(), std::min(length, bottom - y)), colour);
+        }
+    }
+
+    void text(qreal x, int baseline, const QString &words, const QColor &colour)
+    {
+        m_painter.setWorldTransform(m_logical);
+        m_painter.setPen(colour);
+        m_painter.drawText(m_toDevice.inverted().map(QPointF(x, baseline)), words);
+        m_painter.setWorldTransform(m_toDevice.inverted() * m_logical);
+    }
+
+    qreal textWidth(const QString &words) const { return m_metrics.horizontalAdvance(words) * m_grid.ratio(); }
+    // the text's heights in device pixels, e.g. the height of a capital letter
+    int ascent() const { return m_grid.pixels(m_metrics.ascent()); }
+    int capHeight() const { return m_grid.pixels(m_metrics.capHeight()); }
+    const QFontMetricsF &metrics() const { return m_metrics; }
+
+private:
+    QPainter &m_painter;
+    const QTransform m_logical;
+    const QTransform m_toDevice;
+    const DeviceGrid m_grid;
+    const QFontMetricsF m_metrics;
+};
+
+// Where the plot of the runs lies in device pixels: its lanes, their bars and the time across it.
+struct PlotLayout {
+    int left = 0;
+    int width = 0;
+    int top = 0;
+    int bottom = 0;
+    int lane = 0;
+    int bar = 0;
+    qint64 fromMs = 0;
+    qint64 spanMs = 1;
+
+    PlotLayout(const DeviceGrid &grid, const PictureSpan &span, int lanes, int plotHeight)
+    {
+        const QRect &outer = grid.outer();
+        left = outer.left() + grid.pixels(margin);
+        width = outer.right() - grid.pixels(margin) - left + 1;
+        top = outer.top() + grid.pixels(margin);
+        lane = lanes <= tallestLanes ? grid.pixels(laneHeight) : grid.pixels(plotHeight) / lanes;
+        bar = std::max(1, lanes <= tallestLanes ? grid.pixels(barHeight) : lane * barHeight / laneHeight);
+        bottom = top + lanes * lane;
+        fromMs = span.from.toMSecsSinceEpoch();
+        spanMs = std::max<qint64>(1, span.to.toMSecsSinceEpoch() - fromMs);
+    }
+
+    int xAt(const QDateTime &at) const
+    {
+        const qint64 ms = std::clamp(at.toMSecsSinceEpoch() - fromMs, qint64(0), spanMs);
+        return left + int((ms * width + spanMs / 2) / spanMs);
+    }
+    int xAt(const QDate &date) const { return xAt(date.startOfDay()); }
+    // the bar's room above and below it within its lane
+    int offset() const { return (lane - bar) / 2; }
+    int laneTop(int index) const { return top + index * lane; }
+};
+
+// The colours of the picture on @p palette's ground.
+struct PictureColours {
+    QColor ground;
+    QColor ink;
+    QColor unexpected;
+};
+
+// The days: weekends shaded, a faint line at each midnight and a stronger one where a week begins,
+// with their ticks under the axis.
+void paintDays(PictureCanvas &canvas, const PlotLayout &plot, const PictureSpan &span, const QLocale &locale,
+    const QPalette &palette)
+{
+    const DeviceGrid &grid = canvas.grid();
+    const QColor ground = palette.color(QPalette::Base);
+    const QColor ink = palette.color(QPalette::Text);
+    const QColor weekend = blend(ground, palette.color(QPalette::Mid), 0.25);
+    const QColor dayLine = blend(ground, ink, 0.12);
+    const QColor weekLine = blend(ground, ink, 0.4);
+    const QList<Qt::DayOfWeek> workdays = locale.weekdays();
+    const QDate firstDate = span.from.date();
+    const int days = int(firstDate.daysTo(span.to.date()));
+    for (int day = 0; day < days; ++day) {
+        const QDate date = firstDate.addDays(day);
+        if (!workdays.contains(Qt::DayOfWeek(date.dayOfWeek()))) {
+            const int x = plot.xAt(date);
+            canvas.fill(QRect(x, plot.top, plot.xAt(date.addDays(1)) - x, plot.bottom - plot.top), weekend);
+        }
+    }
+    const int line = grid.line();
+    for (int day = 0; day <= days; ++day) {
+        const QDate date = firstDate.addDays(day);
+        const bool weekStart = date.dayOfWeek() == locale.firstDayOfWeek();
+        const int x = std::min(plot.xAt(date), plot.left + plot.width - line);
+        canvas.fill(QRect(x, plot.top, line, plot.bottom - plot.top), weekStart ? weekLine : dayLine);
+        canvas.fill(QRect(x, plot.bottom, line, grid.pixels(weekStart ? weekTick : dayTick)), weekLine);
+    }
+    canvas.fill(QRect(plot.left, plot.bottom, plot.width, line), weekLine);
+}
+
+// The bar of @p run in its lane, at least a few pixels long.
+QRect barOf(const PicturedRun &run, const PlotLayout &plot, const DeviceGrid &grid)
+{
+    const int x = plot.xAt(run.from);
+    const int length = std::max(plot.xAt(run.to) - x, grid.pixels(shortestBar));
+    return QRect(x, plot.laneTop(run.lane) + plot.offset(), length, plot.bar);
+}
+
+// How wide the mark of an unexpected end is: two pixels at least, so that it shows beside a bar.
+int endMarkWidth(const DeviceGrid &grid)
+{
+    return std::max(2, grid.pixels(markWidth));
+}
+
+// The mark of an unexpected end across the right end of @p bar, the lane's height.
+QRect endMarkOf(const QRect &bar, const PlotLayout &plot, const DeviceGrid &grid)
+{
+    const int mark = endMarkWidth(grid);
+    return QRect(bar.right() + 1 - mark / 2, bar.top() - plot.offset(), mark, plot.lane);
+}
+
+// The runs, then the marks of their unexpected ends above them, then now, dashed across the lanes.
+void paintRuns(PictureCanvas &canvas, const PlotLayout &plot, const RunLanes &lanes, const QDateTime &now,
+    const PictureColours &colours)
+{
+    const DeviceGrid &grid = canvas.grid();
+    for (const PicturedRun &run : lanes.runs) {
+        canvas.fill(barOf(run, plot, grid), run.end == RunEnd::Running ? runningColour : runColour);
+    }
+    for (const PicturedRun &run : lanes.runs) {
+        if (run.end == RunEnd::Unexpected) {
+            canvas.fill(endMarkOf(barOf(run, plot, grid), plot, grid), colours.unexpected);
+        }
+    }
+    canvas.dashes(std::min(plot.xAt(now), plot.left + plot.width - grid.line()), plot.top, plot.bottom, colours.ink);
+}
+
+// Under the axis the first day and each week's first with their month, and other days' numbers
+// where they fit between them. Returns the labels' baseline.
+int paintDateLabels(
+    PictureCanvas &canvas, const PlotLayout &plot, const PictureSpan &span, const QLocale &locale, const QColor &ink)
+{
+    const DeviceGrid &grid = canvas.grid();
+    const int baseline = plot.bottom + grid.pixels(weekTick + labelGap) + canvas.ascent();
+    const int room = grid.pixels(labelGap);
+    QList<std::pair<qreal, qreal>> taken;
+    const auto place = [&](qreal x, const QString &words) {
+        const qreal end = x + canvas.textWidth(words);
+        const bool free = x >= plot.left && end <= plot.left + plot.width
+            && std::none_of(taken.cbegin(), taken.cend(),
+                [&](const auto &span) { return x < span.second + room && end + room > span.first; });
+        if (free) {
+            taken.append({x, end});
+            canvas.text(x, baseline, words, ink);
+        }
+    };
+    const QDate firstDate = span.from.date();
+    const int days = int(firstDate.daysTo(span.to.date()));
+    for (int day = 0; day < days; ++day) {
+        const QDate date = firstDate.addDays(day);
+        if (day == 0 || date.dayOfWeek() == locale.firstDayOfWeek()) {
+            place(plot.xAt(date) + room, locale.toString(date, u"d MMM"));
+        }
+    }
+    for (int day = 0; day < days; ++day) {
+        const QDate date = firstDate.addDays(day);
+        const QString number = locale.toString(date.day());
+        const qreal middle = (plot.xAt(date) + plot.xAt(date.addDays(1))) / 2.0;
+        place(middle - canvas.textWidth(number) / 2, number);
+    }
+    return baseline;
+}
+
+// The legend below the labels: a swatch for each kind of mark, with its name.
+void paintLegend(PictureCanvas &canvas, const PlotLayout &plot, int labels, const PictureColours &colours)
+{
+    const DeviceGrid &grid = canvas.grid();
+    const int baseline = labels + grid.pixels(canvas.metrics().descent() + legendGap) + canvas.ascent();
+    const int swatchTop = baseline - grid.pixels(canvas.metrics().capHeight() / 2) - plot.bar / 2;
+    int x = plot.left;
+    const auto entry = [&](const std::function<void(const QRect &)> &swatch, const QString &words) {
+        const QRect box(x, swatchTop, grid.pixels(legendSwatch), plot.bar);
+        swatch(box);
+        x = box.right() + 1 + grid.pixels(legendTextGap);
+        canvas.text(x, baseline, words, colours.ink);
+        x += qCeil(canvas.textWidth(words)) + grid.pixels(legendSpacing);
+    };
+    entry([&](const QRect &box) { canvas.fill(box, runColour); }, u"Run"_qs);
+    entry([&](const QRect &box) { canvas.fill(box, runningColour); }, u"Running"_qs);
+    entry(
+        [&](const QRect &box) {
+            canvas.fill(box, runColour);
+            // the mark within the swatch's end, where on a bar it straddles the bar's end
+            const int mark = endMarkWidth(grid);
+            canvas.fill(QRect(box.right() + 1 - mark, box.top() - plot.offset(), mark, plot.lane), colours.unexpected);
+        },
+        u"Ended unexpectedly"_qs);
+    entry(
+        [&](const QRect &box) {
+            const int top = box.top() - plot.offset();
+            canvas.dashes(box.left() + box.width() / 2, top, top + plot.lane, colours.ink);
+        },
+        u"Now"_qs);
+}
 } // namespace
 
 RunsPicture::RunsPicture(QWidget *parent) : QWidget(parent)
@@ -123,164 +352,27 @@ QSize RunsPicture::minimumSizeHint() const
 void RunsPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QTransform logical = painter.worldTransform();
-    const QTransform toDevice = painter.deviceTransform();
-    const QTransform toLogical = toDevice.inverted();
-    const DeviceGrid grid(this, toDevice);
-    const QRect outer = grid.outer();
-    const int line = grid.line();
-    const QFontMetricsF metrics(font(), this);
-    const QPalette &colours = palette();
-    const QColor ground = colours.color(QPalette::Base);
-    const QColor ink = colours.color(QPalette::Text);
-
-    // The shapes in the device's own pixels, each on whole ones; the text in logical ones, placed
-    // on the device's pixels.
-    painter.setWorldTransform(toDevice.inverted() * logical);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const auto text = [&](qreal x, int baseline, const QString &words, const QColor &colour) {
-        painter.setWorldTransform(logical);
-        painter.setPen(colour);
-        painter.drawText(toLogical.map(QPointF(x, baseline)), words);
-        painter.setWorldTransform(toDevice.inverted() * logical);
-    };
-    const auto textWidth = [&](const QString &words) { return metrics.horizontalAdvance(words) * grid.ratio(); };
-
-    painter.fillRect(outer, ground);
-    const QColor border = colours.color(QPalette::Mid);
-    fillFrame(painter, outer, line, border);
+    PictureCanvas canvas(painter, this);
+    const QPalette &palette = this->palette();
+    const PictureColours colours {
+        palette.color(QPalette::Base), palette.color(QPalette::Text), unexpectedColour(palette)};
+    const QRect &outer = canvas.grid().outer();
+    canvas.fill(outer, colours.ground);
+    canvas.frame(outer, palette.color(QPalette::Mid));
     // nothing to draw on before the first runs
     if (!m_span.now.isValid()) {
         return;
     }
 
-    const int left = outer.left() + grid.pixels(margin);
-    const int width = outer.right() - grid.pixels(margin) - left + 1;
-    const int top = outer.top() + grid.pixels(margin);
-    const int lanes = std::max(m_lanes.lanes, fewestLanes);
-    const int lane = lanes <= tallestLanes ? grid.pixels(laneHeight) : grid.pixels(plotHeight()) / lanes;
-    const int bar = std::max(1, lanes <= tallestLanes ? grid.pixels(barHeight) : lane * barHeight / laneHeight);
-    const int bottom = top + lanes * lane;
-    const qint64 fromMs = m_span.from.toMSecsSinceEpoch();
-    const qint64 spanMs = std::max<qint64>(1, m_span.to.toMSecsSinceEpoch() - fromMs);
-    const auto xAt = [&](const QDateTime &at) {
-        const qint64 ms = std::clamp(at.toMSecsSinceEpoch() - fromMs, qint64(0), spanMs);
-        return left + int((ms * width + spanMs / 2) / spanMs);
-    };
-
-    // the days: weekends shaded, a faint line at each midnight and a stronger one where a week begins
-    const QLocale shownLocale = locale();
-    const QList<Qt::DayOfWeek> workdays = shownLocale.weekdays();
-    const Qt::DayOfWeek firstDay = shownLocale.firstDayOfWeek();
-    const QColor weekend = blend(ground, colours.color(QPalette::Mid), 0.25);
-    const QColor dayLine = blend(ground, ink, 0.12);
-    const QColor weekLine = blend(ground, ink, 0.4);
-    const QDate firstDate = m_span.from.date();
-    const int days = int(firstDate.daysTo(m_span.to.date()));
-    for (int day = 0; day < days; ++day) {
-        const QDate date = firstDate.addDays(day);
-        if (!workdays.contains(Qt::DayOfWeek(date.dayOfWeek()))) {
-            const int x = xAt(date.startOfDay());
-            painter.fillRect(QRect(x, top, xAt(date.addDays(1).startOfDay()) - x, bottom - top), weekend);
-        }
-    }
-    for (int day = 0; day <= days; ++day) {
-        const QDate date = firstDate.addDays(day);
-        const bool weekStart = date.dayOfWeek() == firstDay;
-        const int x = std::min(xAt(date.startOfDay()), left + width - line);
-        painter.fillRect(QRect(x, top, line, bottom - top), weekStart ? weekLine : dayLine);
-        painter.fillRect(QRect(x, bottom, line, grid.pixels(weekStart ? weekTick : dayTick)), weekLine);
-    }
-    painter.fillRect(QRect(left, bottom, width, line), weekLine);
-
-    // the runs, then the marks of their ends above them
-    const int offset = (lane - bar) / 2;
-    const int shortest = grid.pixels(shortestBar);
-    const auto barRect = [&](const PicturedRun &run) {
-        const int x = xAt(run.from);
-        const int length = std::max(xAt(run.to) - x, shortest);
-        return QRect(x, top + run.lane * lane + offset, length, bar);
-    };
-    for (const PicturedRun &run : m_lanes.runs) {
-        painter.fillRect(barRect(run), run.end == RunEnd::Running ? runningColour : runColour);
-    }
-    const QColor unexpected = unexpectedColour(colours);
-    const int mark = std::max(2, grid.pixels(markWidth));
-    for (const PicturedRun &run : m_lanes.runs) {
-        if (run.end == RunEnd::Unexpected) {
-            const QRect ran = barRect(run);
-            painter.fillRect(QRect(ran.right() + 1 - mark / 2, top + run.lane * lane, mark, lane), unexpected);
-        }
-    }
-
-    // now, dashed across the lanes
-    const int now = std::min(xAt(m_span.now), left + width - line);
-    const int dashLength = grid.pixels(dash);
-    for (int y = top; y < bottom; y += 2 * dashLength) {
-        painter.fillRect(QRect(now, y, line, std::min(dashLength, bottom - y)), ink);
-    }
-
-    const int ascent = qRound(metrics.ascent() * grid.ratio());
+    const PlotLayout plot(canvas.grid(), m_span, std::max(m_lanes.lanes, fewestLanes), plotHeight());
+    paintDays(canvas, plot, m_span, locale(), palette);
+    paintRuns(canvas, plot, m_lanes, m_span.now, colours);
     if (m_lanes.runs.isEmpty()) {
         const QString none = u"No runs in these " % QString::number(PictureSpan::days / 7) % u" weeks";
-        text(left + (width - textWidth(none)) / 2,
-            top + (bottom - top + qRound(metrics.capHeight() * grid.ratio())) / 2, none,
-            colours.color(QPalette::PlaceholderText));
+        canvas.text(plot.left + (plot.width - canvas.textWidth(none)) / 2,
+            plot.top + (plot.bottom - plot.top + canvas.capHeight()) / 2, none,
+            palette.color(QPalette::PlaceholderText));
     }
-
-    // Under the axis the first day and each week's first with their month, and other days' numbers
-    // where they fit between them.
-    const int labels = bottom + grid.pixels(weekTick + labelGap) + ascent;
-    const int room = grid.pixels(labelGap);
-    QList<std::pair<qreal, qreal>> taken;
-    const auto place = [&](qreal x, const QString &words) {
-        const qreal end = x + textWidth(words);
-        const bool free = x >= left && end <= left + width
-            && std::none_of(taken.cbegin(), taken.cend(),
-                [&](const auto &span) { return x < span.second + room && end + room > span.first; });
-        if (free) {
-            taken.append({x, end});
-            text(x, labels, words, ink);
-        }
-    };
-    for (int day = 0; day < days; ++day) {
-        const QDate date = firstDate.addDays(day);
-        if (day == 0 || date.dayOfWeek() == firstDay) {
-            place(xAt(date.startOfDay()) + room, shownLocale.toString(date, u"d MMM"));
-        }
-    }
-    for (int day = 0; day < days; ++day) {
-        const QDate date = firstDate.addDays(day);
-        const QString number = shownLocale.toString(date.day());
-        const qreal middle = (xAt(date.startOfDay()) + xAt(date.addDays(1).startOfDay())) / 2.0;
-        place(middle - textWidth(number) / 2, number);
-    }
-
-    // the legend
-    const int legend = labels + qRound((metrics.descent() + legendGap) * grid.ratio()) + ascent;
-    const int swatchTop = legend - qRound(metrics.capHeight() * grid.ratio() / 2) - bar / 2;
-    int x = left;
-    const auto entry = [&](const std::function<void(const QRect &)> &swatch, const QString &words) {
-        const QRect box(x, swatchTop, grid.pixels(legendSwatch), bar);
-        swatch(box);
-        x = box.right() + 1 + grid.pixels(legendTextGap);
-        text(x, legend, words, ink);
-        x += qCeil(textWidth(words)) + grid.pixels(legendSpacing);
-    };
-    entry([&](const QRect &box) { painter.fillRect(box, runColour); }, u"Run"_qs);
-    entry([&](const QRect &box) { painter.fillRect(box, runningColour); }, u"Running"_qs);
-    entry(
-        [&](const QRect &box) {
-            painter.fillRect(box, runColour);
-            painter.fillRect(QRect(box.right() + 1 - mark, box.top() - offset, mark, lane), unexpected);
-        },
-        u"Ended unexpectedly"_qs);
-    entry(
-        [&](const QRect &box) {
-            const int middle = box.left() + box.width() / 2;
-            for (int y = box.top() - offset; y < box.top() - offset + lane; y += 2 * dashLength) {
-                painter.fillRect(QRect(middle, y, line, std::min(dashLength, box.top() - offset + lane - y)), ink);
-            }
-        },
-        u"Now"_qs);
+    const int labels = paintDateLabels(canvas, plot, m_span, locale(), colours.ink);
+    paintLegend(canvas, plot, labels, colours);
 }
