@@ -127,6 +127,30 @@ EarlierRunsWindow *openAndWait(EarlierRuns &earlierRuns)
     return window;
 }
 
+// The window Earlier runs over a history of its own, in a temporary folder, on a clock standing at
+// now; the history holds the runs given, if any, as the history writes them.
+class RunsFixture
+{
+public:
+    explicit RunsFixture(const QList<RunRecord> &runs = {}, const QIcon &icon = {})
+        : m_earlierRuns(m_folder.path(), m_clock, icon)
+    {
+        if (!runs.isEmpty()) {
+            writeHistory(m_folder, runs);
+        }
+    }
+
+    const QTemporaryDir &folder() const { return m_folder; }
+    EarlierRuns &earlierRuns() { return m_earlierRuns; }
+    /// Brings the window up and waits until it shows the history; none when it does not.
+    EarlierRunsWindow *open() { return openAndWait(m_earlierRuns); }
+
+private:
+    QTemporaryDir m_folder;
+    FakeClock m_clock {now};
+    EarlierRuns m_earlierRuns;
+};
+
 QStringList figureTextsOf(const EarlierRunsWindow *window)
 {
     QStringList texts;
@@ -363,11 +387,8 @@ void TestEarlierRuns::pictureSummary()
 
 void TestEarlierRuns::rowsNewestFirst()
 {
-    QTemporaryDir folder;
-    writeHistory(folder, fourRuns);
-    FakeClock clock(now);
-    EarlierRuns earlierRuns(folder.path(), clock, QIcon());
-    EarlierRunsWindow *window = openAndWait(earlierRuns);
+    RunsFixture history(fourRuns);
+    EarlierRunsWindow *window = history.open();
     QVERIFY(window);
 
     auto *table = window->findChild<QTableView *>(u"runs"_qs);
@@ -405,12 +426,10 @@ void TestEarlierRuns::rowsNewestFirst()
 
 void TestEarlierRuns::windowOfItsOwn()
 {
-    QTemporaryDir folder;
-    FakeClock clock(now);
     QPixmap square(16, 16);
     square.fill(Qt::blue);
-    EarlierRuns earlierRuns(folder.path(), clock, QIcon(square));
-    EarlierRunsWindow *window = openAndWait(earlierRuns);
+    RunsFixture history({}, QIcon(square));
+    EarlierRunsWindow *window = history.open();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
@@ -454,35 +473,30 @@ void TestEarlierRuns::notes()
     QFETCH(bool, historyIsFolder);
     QFETCH(QString, note);
 
-    QTemporaryDir folder;
+    RunsFixture runs;
     if (historyIsFolder) {
-        QVERIFY(QDir(folder.path()).mkdir(u"runs.csv"_qs));
+        QVERIFY(QDir(runs.folder().path()).mkdir(u"runs.csv"_qs));
     } else if (!history.isEmpty()) {
-        QFile file(folder.filePath(u"runs.csv"_qs));
+        QFile file(runs.folder().filePath(u"runs.csv"_qs));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(history);
     }
-    FakeClock clock(now);
-    EarlierRuns earlierRuns(folder.path(), clock, QIcon());
-    EarlierRunsWindow *window = openAndWait(earlierRuns);
+    EarlierRunsWindow *window = runs.open();
     QVERIFY(window);
 
     auto *shown = window->findChild<QLabel *>(u"note"_qs);
     QVERIFY(!shown->isHidden());
-    QCOMPARE(shown->text(), note.arg(historyPath(folder)));
+    QCOMPARE(shown->text(), note.arg(historyPath(runs.folder())));
     QVERIFY(!shown->text().contains(u'\n'));
     QTEST(window->findChild<QTableView *>(u"runs"_qs)->model()->rowCount(), "rows");
 }
 
 void TestEarlierRuns::runningRunReachesNow()
 {
-    QTemporaryDir folder;
-    writeHistory(folder, {morning});
-    CurrentRun current(folder.path(), u"/home/ann/counting"_qs);
+    RunsFixture history({morning});
+    CurrentRun current(history.folder().path(), u"/home/ann/counting"_qs);
     QVERIFY(current.start(at(12, 17, 9, 40, 5)).problem.isEmpty());
-    FakeClock clock(now);
-    EarlierRuns earlierRuns(folder.path(), clock, QIcon());
-    EarlierRunsWindow *window = openAndWait(earlierRuns);
+    EarlierRunsWindow *window = history.open();
     QVERIFY(window);
 
     auto *table = window->findChild<QTableView *>(u"runs"_qs);
@@ -514,11 +528,8 @@ void TestEarlierRuns::keyboard()
     QFETCH(QList<int>, keys);
     QFETCH(QPoint, current);
 
-    QTemporaryDir folder;
-    writeHistory(folder, fourRuns);
-    FakeClock clock(now);
-    EarlierRuns earlierRuns(folder.path(), clock, QIcon());
-    EarlierRunsWindow *window = openAndWait(earlierRuns);
+    RunsFixture history(fourRuns);
+    EarlierRunsWindow *window = history.open();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto *table = window->findChild<QTableView *>(u"runs"_qs);
@@ -536,29 +547,26 @@ void TestEarlierRuns::keyboard()
 
 void TestEarlierRuns::openedTwiceIsOneWindow()
 {
-    QTemporaryDir folder;
-    writeHistory(folder, {morning});
-    FakeClock clock(now);
-    EarlierRuns earlierRuns(folder.path(), clock, QIcon());
-    EarlierRunsWindow *window = openAndWait(earlierRuns);
+    RunsFixture history({morning});
+    EarlierRunsWindow *window = history.open();
     QVERIFY(window);
     QCOMPARE(window->findChild<QTableView *>(u"runs"_qs)->model()->rowCount(), 1);
 
     // read afresh at each opening
-    writeHistory(folder, {october, morning});
-    QCOMPARE(openAndWait(earlierRuns), window);
+    writeHistory(history.folder(), {october, morning});
+    QCOMPARE(history.open(), window);
     QCOMPARE(earlierRunsWindows(), QList<EarlierRunsWindow *> {window});
     QCOMPARE(window->findChild<QTableView *>(u"runs"_qs)->model()->rowCount(), 2);
 
     window->showMinimized();
     QTRY_VERIFY(window->isMinimized());
-    QCOMPARE(openAndWait(earlierRuns), window);
+    QCOMPARE(history.open(), window);
     QVERIFY(!window->isMinimized());
 
     window->close();
     QVERIFY(!window->isVisible());
     QCOMPARE(window->findChild<QTableView *>(u"runs"_qs)->model()->rowCount(), 0);
-    QCOMPARE(openAndWait(earlierRuns), window);
+    QCOMPARE(history.open(), window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->findChild<QTableView *>(u"runs"_qs)->model()->rowCount(), 2);
     QCOMPARE(earlierRunsWindows(), QList<EarlierRunsWindow *> {window});
@@ -585,11 +593,8 @@ void TestEarlierRuns::screenReaderCells()
     QFETCH(int, row);
     QFETCH(int, column);
 
-    QTemporaryDir folder;
-    writeHistory(folder, fourRuns);
-    FakeClock clock(now);
-    EarlierRuns earlierRuns(folder.path(), clock, QIcon());
-    EarlierRunsWindow *window = openAndWait(earlierRuns);
+    RunsFixture history(fourRuns);
+    EarlierRunsWindow *window = history.open();
     QVERIFY(window);
 
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(window->findChild<QTableView *>(u"runs"_qs));
@@ -603,11 +608,8 @@ void TestEarlierRuns::screenReaderCells()
 
 void TestEarlierRuns::screenReaderFiguresAndPicture()
 {
-    QTemporaryDir folder;
-    writeHistory(folder, fourRuns);
-    FakeClock clock(now);
-    EarlierRuns earlierRuns(folder.path(), clock, QIcon());
-    EarlierRunsWindow *window = openAndWait(earlierRuns);
+    RunsFixture history(fourRuns);
+    EarlierRunsWindow *window = history.open();
     QVERIFY(window);
 
     QStringList figures;
@@ -661,11 +663,8 @@ void TestEarlierRuns::pictureOnWholePixels()
 {
     QFETCH(qreal, ratio);
 
-    QTemporaryDir folder;
-    writeHistory(folder, fourRuns);
-    FakeClock clock(now);
-    EarlierRuns earlierRuns(folder.path(), clock, QIcon());
-    EarlierRunsWindow *window = openAndWait(earlierRuns);
+    RunsFixture history(fourRuns);
+    EarlierRunsWindow *window = history.open();
     QVERIFY(window);
     auto *picture = window->findChild<RunsPicture *>(u"picture"_qs);
 
@@ -680,23 +679,17 @@ void TestEarlierRuns::pictureOnWholePixels()
 void TestEarlierRuns::hundredThousandRuns()
 {
     constexpr int runs = 100000;
-    QTemporaryDir folder;
-    {
-        QFile history(folder.filePath(u"runs.csv"_qs));
-        QVERIFY(history.open(QIODevice::WriteOnly));
-        QByteArray data = runRecordHeader();
-        // one run every 15 minutes before now, the newest in the four weeks
-        for (int i = runs; i > 0; --i) {
-            data += runRecordLine(run(now.addSecs(-i * 15 * 60), 10, i % 10 ? RunEnd::Closed : RunEnd::Unexpected));
-        }
-        history.write(data);
+    // one run every 15 minutes before now, the newest in the four weeks
+    QList<RunRecord> written;
+    written.reserve(runs);
+    for (int i = runs; i > 0; --i) {
+        written.append(run(now.addSecs(-i * 15 * 60), 10, i % 10 ? RunEnd::Closed : RunEnd::Unexpected));
     }
-    FakeClock clock(now);
-    EarlierRuns earlierRuns(folder.path(), clock, QIcon());
+    RunsFixture history(written);
     QElapsedTimer timer;
     timer.start();
-    earlierRuns.bringUp();
-    EarlierRunsWindow *window = earlierRuns.window();
+    history.earlierRuns().bringUp();
+    EarlierRunsWindow *window = history.earlierRuns().window();
     const qint64 opened = timer.elapsed();
     // The window is up while the reading thread reads: what it reads reaches the window through
     // the event loop, which has not run yet, so a read done before the window showed would be there.
