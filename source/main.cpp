@@ -119,12 +119,15 @@ void showRunningTimeAtAGlance(frmKelVora &window, Preferences &preferences)
 // Writes the run's end and gives up the claim on its folder, however the program ends.
 std::function<void(RunEnd)> endOfRun;
 
-// Qt's X11 platform ends the program with exit() when the display goes away under it, as at the
-// end of a session whose X server goes first.
+// Qt's X11 platform ends the program with exit(1) when the display goes away under it, as at the
+// end of a session whose X server goes first. The program ends as at any session's end, with
+// status 0; what else would run at the exit is for a program that goes on ending.
 void endRunAtExit()
 {
     if (endOfRun) {
         endOfRun(RunEnd::SessionEnded);
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
 }
 } // namespace

@@ -114,9 +114,11 @@ wait_until 30 has_run_file $pid || fail "no run recorded on the second display: 
 sleep 1
 kill $dying_display
 wait_until 10 has_ended $pid || fail "the program still runs 10 s after its display went away"
+status=$(exit_status_of $pid)
+[ "$status" = 0 ] || fail "exit status $status after its display went away, not a session's end's 0"
 [ "$(ends | tail -1)" = session-ended ] || fail "after its display went away the history ends: $(last_record)"
 nothing_running || fail "left after the display went away: $(ls -A "$XDG_STATE_HOME/kelvora/running")"
-ok "the display gone: the run ended with the session ($(head -1 "$session_dir/display.err"))"
+ok "the display gone: the run ended with the session, status 0 ($(head -1 "$session_dir/display.err"))"
 
 # What --runs prints, without a display.
 runs() {
