@@ -38,6 +38,7 @@ private Q_SLOTS:
     void sameFolderBySymbolicLink();
     void otherFolderCountsOnItsOwn();
     void releasedWithItsObject();
+    void claimOfAnEndedProcessIsTakenOver_data();
     void claimOfAnEndedProcessIsTakenOver();
     void laterStartIsAnswered();
     void holderThatDoesNotListen();
@@ -98,8 +99,19 @@ void TestCountingClaim::releasedWithItsObject()
     QCOMPARE(QDir(m_runtime.path()).entryList(QDir::Files).size(), 1);
 }
 
+void TestCountingClaim::claimOfAnEndedProcessIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("left");
+
+    QTest::newRow("killed while counting: a lock naming a process that is gone")
+        << QByteArray("999999999\nkelvora\n\n");
+    QTest::newRow("killed while it made its lock: an empty one") << QByteArray();
+}
+
 void TestCountingClaim::claimOfAnEndedProcessIsTakenOver()
 {
+    QFETCH(QByteArray, left);
+
     const QDir folder(m_folders.filePath(u"counting"_qs));
     QString lockFile;
     {
@@ -107,11 +119,12 @@ void TestCountingClaim::claimOfAnEndedProcessIsTakenOver()
         QCOMPARE(killed.claim(), CountingClaim::Outcome::Claimed);
         lockFile = QDir(m_runtime.path()).entryInfoList({u"*.lock"_qs}, QDir::Files).value(0).filePath();
     }
-    // what a process killed while counting leaves: its lock file, naming a process that is gone
-    QFile left(lockFile);
-    QVERIFY(left.open(QIODevice::WriteOnly));
-    left.write("999999999\nkelvora\n\n");
-    left.close();
+    QFile file(lockFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(left), left.size());
+    // a lock is written as it is made, so an empty one only counts as left once it has stayed so a moment
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    file.close();
 
     CountingClaim next {folder};
     QCOMPARE(next.claim(), CountingClaim::Outcome::Claimed);

@@ -5,6 +5,7 @@
 
 #include "claimplaces.h"
 #include "handover.h"
+#include "locks.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -82,7 +83,8 @@ CountingClaim::Outcome CountingClaim::claim()
         m_problem = u"there is no folder of the user's own for its lock file"_qs;
         return Outcome::Unchecked;
     }
-    if (m_lock.isLocked() || m_lock.tryLock(0)) {
+    // a lock left empty by a start killed while it made it names nobody, and is taken over
+    if (m_lock.isLocked() || takeLock(m_lock)) {
         return Outcome::Claimed;
     }
     if (m_lock.error() == QLockFile::LockFailedError) {

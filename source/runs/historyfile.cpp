@@ -3,7 +3,7 @@
 
 #include "historyfile.h"
 
-#include "runlock.h"
+#include "locks.h"
 #include "runrecord.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "historyfile.h"
 #include "runfiles.h"
-#include "runlock.h"
+#include "locks.h"
 
 #include <QCoreApplication>
 #include <QDir>

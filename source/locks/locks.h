@@ -9,8 +9,8 @@
 
 class QLockFile;
 
-// The locks of the history of runs: the history's own, around each write, and each running run's,
-// for its whole life. Used within the history's files only.
+// Lock files as KelVora takes them: the claim on a folder and each running run's, held for as long as
+// the program runs, and the history's, around each of its writes.
 
 /// Takes @p lock within @p wait, a lock that a process killed while it made it left empty included:
 /// such a file names no process that Qt could find gone.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 KelVora developers
 // SPDX-License-Identifier: MIT
 
-#include "runlock.h"
+#include "locks.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
