@@ -115,13 +115,6 @@ stop_gnome_session() {
 }
 trap stop_gnome_session EXIT
 
-none_alive() {
-    local pid
-    for pid in "$@"; do
-        ! kill -0 "$pid" 2>/dev/null || return 1
-    done
-}
-
 # Runs JavaScript in the shell (org.gnome.Shell.Eval, which --unsafe-mode allows) and prints its
 # value, in JSON but for a text's quotes; GLib, Gio, Clutter, Meta and Shell are at hand.
 shell_eval() {

@@ -158,13 +158,6 @@ end_processes() {
     done
 }
 
-none_alive() {
-    local pid
-    for pid in "$@"; do
-        ! kill -0 "$pid" 2>/dev/null || return 1
-    done
-}
-
 # The shell, then the rest of the session but its X server and bus (the clients before what they
 # talk to), then session.sh's end, which ends those two; last whatever the bus started meanwhile.
 stop_plasma_session() {

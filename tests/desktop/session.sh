@@ -59,6 +59,14 @@ wait_until() {
     done
 }
 
+# Whether none of the given processes runs any more.
+none_alive() {
+    local pid
+    for pid in "$@"; do
+        ! kill -0 "$pid" 2>/dev/null || return 1
+    done
+}
+
 # Whether a file holds exactly the given bytes.
 holds() {
     cmp -s "$1" <(printf '%s' "$2")
