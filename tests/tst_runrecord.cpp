@@ -69,6 +69,7 @@ private Q_SLOTS:
     void newestFirstByStart();
     void reports();
     void emptyReports();
+    void unreadableReports();
 };
 
 void TestRunRecord::lineRoundTrip_data()
@@ -332,7 +333,26 @@ void TestRunRecord::emptyReports()
         QByteArray("No runs in the history yet (/home/ann/.local/state/kelvora/runs.csv).\n"));
     QCOMPARE(runsReport(read, RunsFormat::Csv),
         QByteArray("started,last_minute,running_time,counted_minutes,clock_minutes,ended,end,folder\r\n"));
-    QCOMPARE(QJsonDocument::fromJson(runsReport(read, RunsFormat::Json)).object()[u"runs"].toArray().size(), 0);
+    const QJsonObject json = QJsonDocument::fromJson(runsReport(read, RunsFormat::Json)).object();
+    QCOMPARE(json[u"runs"].toArray().size(), 0);
+    QVERIFY(json[u"problem"].isNull());
+}
+
+void TestRunRecord::unreadableReports()
+{
+    // the history unreadable, with one run still counting in running/: neither "no runs" nor a
+    // table that passes for the whole history
+    RunsRead read;
+    read.historyPath = u"/home/ann/.local/state/kelvora/runs.csv"_qs;
+    read.problem = read.historyPath % u": Permission denied";
+    read.runs = {run(RunEnd::Running, 0, 5)};
+
+    QCOMPARE(runsReport(read, RunsFormat::Text), QByteArray());
+    QCOMPARE(runsReport(read, RunsFormat::Csv), QByteArray());
+    const QJsonObject json = QJsonDocument::fromJson(runsReport(read, RunsFormat::Json)).object();
+    QCOMPARE(json[u"problem"].toString(), read.problem);
+    QVERIFY(json[u"runs"].isNull());
+    QVERIFY(json[u"figures"].isNull());
 }
 
 QTEST_GUILESS_MAIN(TestRunRecord)

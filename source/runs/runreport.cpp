@@ -75,6 +75,17 @@ QJsonValue orNull(const std::optional<QString> &text)
 
 QByteArray jsonReport(const RunsRead &read)
 {
+    if (!read.problem.isEmpty()) {
+        // runs and figures unknown, not none
+        return QJsonDocument(QJsonObject {
+                                 {u"history"_qs, read.historyPath},
+                                 {u"problem"_qs, read.problem},
+                                 {u"runs"_qs, QJsonValue::Null},
+                                 {u"figures"_qs, QJsonValue::Null},
+                                 {u"damaged_lines"_qs, QJsonArray()},
+                             })
+            .toJson(QJsonDocument::Indented);
+    }
     QJsonArray runs;
     for (const RunRecord &run : newestFirst(read.runs)) {
         const std::optional<qint64> clock = run.clockMinutes();
@@ -99,6 +110,7 @@ QByteArray jsonReport(const RunsRead &read)
     }
     const QJsonObject report {
         {u"history"_qs, read.historyPath},
+        {u"problem"_qs, QJsonValue::Null},
         {u"runs"_qs, runs},
         {u"figures"_qs,
             QJsonObject {
@@ -131,10 +143,12 @@ std::optional<RunsFormat> runsFormatNamed(QStringView name)
 QByteArray runsReport(const RunsRead &read, RunsFormat format)
 {
     switch (format) {
+    // A table or a sheet of the runs that could be read would pass for the whole history, an
+    // empty one for a history without runs; only JSON has room to say why there is none.
     case RunsFormat::Text:
-        return textReport(read);
+        return read.problem.isEmpty() ? textReport(read) : QByteArray();
     case RunsFormat::Csv:
-        return csvReport(read);
+        return read.problem.isEmpty() ? csvReport(read) : QByteArray();
     case RunsFormat::Json:
         return jsonReport(read);
     }

@@ -22,7 +22,9 @@ std::optional<RunsFormat> runsFormatNamed(QStringView name);
 ///   an empty history is one line that says so.
 /// - Csv: a header row, then a row a run, each line ended by CR LF: started, last_minute,
 ///   running_time, counted_minutes, clock_minutes, ended, end, folder.
-/// - Json: an object with "history", "runs" (the same fields, null where there is nothing),
-///   "figures" and "damaged_lines".
+/// - Json: an object with "history", "problem" (null), "runs" (the same fields, null where there is
+///   nothing), "figures" and "damaged_lines".
+/// Where the history could not be read (RunsRead::problem) the text and CSV are empty, and the JSON
+/// holds the problem, with "runs" and "figures" null.
 /// Times carry their UTC offset; the end is one of closed, session-ended, unexpected, running.
 QByteArray runsReport(const RunsRead &read, RunsFormat format);

@@ -145,3 +145,18 @@ XDG_STATE_HOME=$session_dir/empty runs --runs >"$session_dir/empty.out" || fail 
 [ "$(cat "$session_dir/empty.out")" = "No runs in the history yet ($session_dir/empty/kelvora/runs.csv)." ] ||
     fail "--runs with no history prints: $(cat "$session_dir/empty.out")"
 ok "--runs with no history: $(cat "$session_dir/empty.out")"
+
+# A history that cannot be read is not an empty one: nothing on standard output but JSON's problem.
+mkdir -p "$session_dir/unreadable/kelvora/runs.csv"
+status=0
+XDG_STATE_HOME=$session_dir/unreadable runs --runs >"$session_dir/unreadable.out" 2>"$session_dir/unreadable.err" || status=$?
+[ "$status" = 1 ] && [ ! -s "$session_dir/unreadable.out" ] &&
+    grep -q "cannot read the history of runs .*runs.csv: Is a directory" "$session_dir/unreadable.err" ||
+    fail "--runs on a history that is a folder: status $status, prints '$(cat "$session_dir/unreadable.out")', says '$(cat "$session_dir/unreadable.err")'"
+XDG_STATE_HOME=$session_dir/unreadable runs --runs=json >"$session_dir/unreadable.json" 2>/dev/null || true
+python3 -c '
+import json, sys
+report = json.load(open(sys.argv[1]))
+assert report["problem"].endswith("runs.csv: Is a directory") and report["runs"] is None, report
+' "$session_dir/unreadable.json" || fail "--runs=json on a history that is a folder prints: $(cat "$session_dir/unreadable.json")"
+ok "--runs on a history that cannot be read: status 1, nothing on standard output, '$(cat "$session_dir/unreadable.err")'"
