@@ -2,12 +2,14 @@
 # SPDX-FileCopyrightText: 2026 KelVora developers
 # SPDX-License-Identifier: MIT
 #
-# How long KelVora takes to start with an empty history of runs and with one of 100,000 runs, and
-# how long kelvora --runs takes to print those. A start is timed from the moment it is launched to
-# the moment the window manager takes its window (the history is written before the window is
-# made), as seen by a watcher of the root window on a private Xvfb + openbox desktop; the two cases take turns, the
-# history made afresh before each start. Prints the median and the slowest of each, and their
-# difference.
+# How long KelVora takes to start with an empty history of runs, with one of 100,000 runs and with
+# 10,000 runs left unfinished in running/ by a crash loop, and how long kelvora --runs takes to
+# print the 100,000. A start is timed from the moment it is launched to
+# the moment the window manager takes its window (the run's start is in the history before the
+# window is made), as seen by a watcher of the root window on a private Xvfb + openbox desktop; the
+# cases take turns, the history made afresh before each start. Prints the median and the slowest of
+# each, and their differences from the empty history's. The runs left in running/ are folded into
+# the history before the window is made.
 # Usage: starts.sh [STARTS of each, default 15] [path/to/kelvora, default: build it into build/]
 set -euo pipefail
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -23,6 +25,7 @@ else
     kelvora=$(realpath "$bench_dir/../build/kelvora")
 fi
 runs=100000
+left=10000
 
 source "$bench_dir/../tests/desktop/session.sh"
 start_session
@@ -48,6 +51,24 @@ awk -v runs=$runs -v now="$(date +%s)" -v home="$HOME" 'BEGIN {
     }
 }' >"$session_dir/many.csv"
 
+# What a crash loop in one folder leaves: a file and a lock for each run in running/, its process
+# long gone, each run killed in its first minute.
+mkdir -p "$session_dir/left/running"
+sleep 0 &
+gone=$!
+wait $gone
+awk -v runs=$left -v now="$(date +%s)" -v home="$HOME" -v dir="$session_dir/left/running" -v gone=$gone \
+    -v host="$(hostname)" 'BEGIN {
+    for (i = runs; i >= 1; i--) {
+        key = sprintf("%s/%d-%d000", dir, gone, now - i * 10)
+        print "started,last_minute,running_time,ended,end,folder" >(key ".run")
+        printf "%s,,,,running,%s/crashing\n", strftime("%Y-%m-%dT%H:%M:%S+00:00", now - i * 10, 1), home >(key ".run")
+        close(key ".run")
+        printf "%d\nkelvora\n%s\n\n", gone, host >(key ".lock")
+        close(key ".lock")
+    }
+}'
+
 # Each window that the window manager takes, as it adds it to its list of clients on the root
 # window, stamped with the moment the watcher read it: Qt makes windows of its own as it starts,
 # before the program's, but only the program's is a client.
@@ -66,7 +87,11 @@ time_start() {
     local history=$1 seen launched pid
     rm -rf "$session_dir/state"
     mkdir -p "$session_dir/state/kelvora"
-    [ -z "$history" ] || cp "$history" "$session_dir/state/kelvora/runs.csv"
+    if [ -d "$history" ]; then
+        cp -r "$history/running" "$session_dir/state/kelvora/"
+    elif [ -n "$history" ]; then
+        cp "$history" "$session_dir/state/kelvora/runs.csv"
+    fi
     seen=$(wc -l <"$session_dir/created")
     launched=$EPOCHREALTIME
     XDG_STATE_HOME=$session_dir/state "$kelvora" 2>/dev/null &
@@ -83,6 +108,7 @@ time_start() {
 for ((i = 0; i < starts; i++)); do
     time_start "" >>"$session_dir/empty.ms"
     time_start "$session_dir/many.csv" >>"$session_dir/many.ms"
+    time_start "$session_dir/left" >>"$session_dir/left.ms"
 done
 
 median_and_max() {
@@ -109,6 +135,10 @@ best() {
 echo "KelVora starts, $starts of each, ms from launch to its window taken by the window manager (median / slowest):"
 echo "  empty history:          $(median_and_max "$session_dir/empty.ms")"
 echo "  $runs runs in it:      $(median_and_max "$session_dir/many.ms")"
-echo "  difference of medians:  $(awk -v a="$(median "$session_dir/many.ms")" -v b="$(median "$session_dir/empty.ms")" 'BEGIN { printf "%.1f", a - b }') ms"
+echo "  $left left in running/: $(median_and_max "$session_dir/left.ms")"
+difference() {
+    awk -v a="$(median "$1")" -v b="$(median "$session_dir/empty.ms")" 'BEGIN { printf "%.1f", a - b }'
+}
+echo "  differences of medians: $(difference "$session_dir/many.ms") ms, $(difference "$session_dir/left.ms") ms"
 echo "kelvora --runs with $runs runs ($(du -h "$session_dir/many.csv" | cut -f1)), best of three:" \
     "text $(best "$session_dir/runs-text.s") ms, csv $(best "$session_dir/runs-csv.s") ms, json $(best "$session_dir/runs-json.s") ms"

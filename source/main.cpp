@@ -10,6 +10,7 @@
 #include "display.h"
 #include "earlierruns.h"
 #include "frmkelvora.h"
+#include "lostruns.h"
 #include "preferences.h"
 #include "runfigures.h"
 #include "runhistory.h"
@@ -70,21 +71,26 @@ QString asSentence(const QString &problem)
 }
 
 // Tells the user, on standard error and in the desktop's notifications, what the start found in the
-// history of runs: runs that ended unexpectedly, and anything that keeps the history from being
-// written. Each has a notification of its own, so that neither takes the other's place.
-void tellWhatTheStartFound(const CurrentRun::Started &started, const QIcon &icon, QObject *parent)
+// history of runs: runs that ended unexpectedly, and every problem that keeps the history from being
+// written or read, a line each on standard error and together in one notification, as one cause (a
+// full disk) may stand behind several.
+void tellWhatTheStartFound(const QList<RunRecord> &lostRuns, const QStringList &problems, const QIcon &icon, QObject *parent)
 {
-    if (!started.lostRuns.isEmpty()) {
-        const LostRunsNotice notice = lostRunsNotice(started.lostRuns);
+    if (!lostRuns.isEmpty()) {
+        const LostRunsNotice notice = lostRunsNotice(lostRuns);
         std::fprintf(stderr, "%s\n", qUtf8Printable(notice.consoleLine));
         desktopNotifier(icon, parent)->notify(notice.summary, notice.body, DesktopNotifier::Weight::Warning);
     }
-    if (!started.problem.isEmpty()) {
-        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(started.problem));
-        const QString body = asSentence(started.problem) + u" Counting goes on.";
-        desktopNotifier(icon, parent)
-            ->notify(u"The history of runs needs attention"_qs, body, DesktopNotifier::Weight::Warning);
+    if (problems.isEmpty()) {
+        return;
     }
+    QStringList sentences;
+    for (const QString &problem : problems) {
+        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
+        sentences.append(asSentence(problem));
+    }
+    const QString body = sentences.join(u' ') + u" Counting goes on.";
+    desktopNotifier(icon, parent)->notify(u"The history of runs needs attention"_qs, body, DesktopNotifier::Weight::Warning);
 }
 
 // Shows the running time where the desktop shows no title: on the window's taskbar button or its
@@ -164,7 +170,12 @@ int main(int argc, char *argv[])
 
     const QString historyFolder = runHistoryFolder();
     CurrentRun run(historyFolder, claim.folder());
-    const CurrentRun::Started started = run.start(systemClock().now());
+    // before this run counts: the log in this folder may hold the last minute of a run lost here
+    const FoldedRuns folded = foldLostRuns(historyFolder);
+    QStringList startProblems;
+    if (const QString problem = run.start(systemClock().now()); !problem.isEmpty()) {
+        startProblems.append(problem);
+    }
     endOfRun = [&run, &claim](RunEnd how) {
         if (const QString problem = run.finish(how, systemClock().now()); !problem.isEmpty()) {
             std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
@@ -186,7 +197,7 @@ int main(int argc, char *argv[])
     Preferences preferences(Preferences::userPath());
     showRunningTimeAtAGlance(window, preferences);
     window.showMinimized();
-    tellWhatTheStartFound(started, window.windowIcon(), &window);
+    tellWhatTheStartFound(folded.lostRuns, folded.problems + startProblems, window.windowIcon(), &window);
     const int status = app.exec();
     endOfRun = nullptr;
     return status;

@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 KelVora developers
 // SPDX-License-Identifier: MIT
 
+#include "lostruns.h"
 #include "runhistory.h"
 
 #include <QDir>
 #include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -83,6 +86,7 @@ private Q_SLOTS:
     void historyThatCannotBeWritten();
     void endKeptUntilHistoryCanBeWritten();
     void runsAtOnceLoseNothing();
+    void crashLoopFoldedOnce();
 
 private:
     QString historyPath() const { return m_state->filePath(u"runs.csv"_qs); }
@@ -108,9 +112,7 @@ QString TestRunHistory::runningFile(const RunRecord &run) const
 void TestRunHistory::runFromStartToEnd()
 {
     CurrentRun run(m_state->path(), m_counting->path());
-    const CurrentRun::Started started = run.start(lostStart);
-    QVERIFY2(started.problem.isEmpty(), qPrintable(started.problem));
-    QVERIFY(started.lostRuns.isEmpty());
+    QCOMPARE(run.start(lostStart), QString());
 
     RunsRead read = readRuns(m_state->path());
     QCOMPARE(read.runs.size(), 1);
@@ -139,8 +141,8 @@ void TestRunHistory::lockLeftEmptyTakenOver()
     setModified(lock, QDateTime::currentDateTime().addSecs(-10));
 
     CurrentRun run(m_state->path(), m_counting->path());
-    const CurrentRun::Started started = run.start(lostStart);
-    QVERIFY2(started.problem.isEmpty(), qPrintable(started.problem));
+    QCOMPARE(run.start(lostStart), QString());
+    QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
     QCOMPARE(run.finish(RunEnd::Closed, lostStart.addSecs(40)), QString());
     QCOMPARE(endsOf(readRuns(m_state->path()).runs), QList<RunEnd> {RunEnd::Closed});
 }
@@ -182,19 +184,19 @@ void TestRunHistory::lostRunWrittenAtNextStart()
     // a start in another folder learns of it too
     QTemporaryDir elsewhere;
     CurrentRun run(m_state->path(), elsewhere.path());
-    const CurrentRun::Started started = run.start(now);
-    QVERIFY2(started.problem.isEmpty(), qPrintable(started.problem));
-    QCOMPARE(started.lostRuns.size(), 1);
-    QCOMPARE(started.lostRuns[0].end, RunEnd::Unexpected);
-    QCOMPARE(started.lostRuns[0].countedMinutes(), countedMinutes);
+    QCOMPARE(run.start(now), QString());
+    const FoldedRuns folded = foldLostRuns(m_state->path());
+    QCOMPARE(folded.problems, QStringList());
+    QCOMPARE(folded.lostRuns.size(), 1);
+    QCOMPARE(folded.lostRuns[0].end, RunEnd::Unexpected);
+    QCOMPARE(folded.lostRuns[0].countedMinutes(), countedMinutes);
     QVERIFY(!QFile::exists(runningFile(lost)));
 
     const RunsRead read = readRuns(m_state->path());
     QCOMPARE(endsOf(read.runs), (QList<RunEnd> {RunEnd::Unexpected, RunEnd::Running}));
-    QCOMPARE(read.runs[0], started.lostRuns[0]);
+    QCOMPARE(read.runs[0], folded.lostRuns[0]);
     // written once: the next start finds nothing more to write
-    CurrentRun later(m_state->path(), elsewhere.path());
-    QVERIFY(later.start(now.addSecs(5)).lostRuns.isEmpty());
+    QVERIFY(foldLostRuns(m_state->path()).lostRuns.isEmpty());
 }
 
 void TestRunHistory::runningRunLeftAlone()
@@ -209,7 +211,8 @@ void TestRunHistory::runningRunLeftAlone()
 
     QTemporaryDir elsewhere;
     CurrentRun run(m_state->path(), elsewhere.path());
-    QVERIFY(run.start(now).lostRuns.isEmpty());
+    run.start(now);
+    QVERIFY(foldLostRuns(m_state->path()).lostRuns.isEmpty());
     QVERIFY(QFile::exists(file));
     const RunsRead read = readRuns(m_state->path());
     QCOMPARE(endsOf(read.runs), (QList<RunEnd> {RunEnd::Running, RunEnd::Running}));
@@ -228,7 +231,8 @@ void TestRunHistory::endCutShortNotWrittenTwice()
     put(runningFile(killed), runRecordHeader() + runRecordLine(killed));
 
     CurrentRun run(m_state->path(), m_counting->path());
-    QCOMPARE(run.start(now).lostRuns.size(), 1);
+    run.start(now);
+    QCOMPARE(foldLostRuns(m_state->path()).lostRuns.size(), 1);
     QCOMPARE(
         endsOf(readRuns(m_state->path()).runs), (QList<RunEnd> {RunEnd::Closed, RunEnd::Unexpected, RunEnd::Running}));
     QVERIFY(!QFile::exists(runningFile(closed)));
@@ -250,8 +254,9 @@ void TestRunHistory::damagedHistoryKeptAndRead()
         read.damage().startsWith(u"4 lines of "_qs + QDir::toNativeSeparators(historyPath()) + u", the first line 3"));
 
     CurrentRun run(m_state->path(), m_counting->path());
-    const CurrentRun::Started started = run.start(now);
-    QVERIFY2(started.problem.contains(u"is damaged"), qPrintable(started.problem));
+    run.start(now);
+    const QStringList problems = foldLostRuns(m_state->path()).problems;
+    QVERIFY2(problems.size() == 1 && problems[0].contains(u"is damaged"), qPrintable(problems.join(u'\n')));
     QCOMPARE(run.finish(RunEnd::Closed, now.addSecs(30)), QString());
     // nothing of the damaged file is lost, and the new run stands on a line of its own
     const QByteArray after = contents(historyPath());
@@ -287,9 +292,10 @@ void TestRunHistory::historyThatCannotBeWritten()
         }
     }
     CurrentRun run(m_state->path(), m_counting->path());
-    const CurrentRun::Started started = run.start(now);
-    QVERIFY2(started.problem.contains(QDir::toNativeSeparators(historyPath()) + u": " + reason),
-        qPrintable(started.problem));
+    QCOMPARE(run.start(now), QString());
+    const QStringList problems = foldLostRuns(m_state->path()).problems;
+    QVERIFY2(problems.size() == 1 && problems[0].contains(QDir::toNativeSeparators(historyPath()) + u": " + reason),
+        qPrintable(problems.join(u'\n')));
     QVERIFY2(readRuns(m_state->path()).problem.contains(reason), qPrintable(readRuns(m_state->path()).problem));
     QVERIFY(run.finish(RunEnd::Closed, now.addSecs(30)).contains(reason));
 }
@@ -305,7 +311,8 @@ void TestRunHistory::endKeptUntilHistoryCanBeWritten()
     QVERIFY(QDir().rmdir(historyPath()));
     // the end the run could not write is written as it was, not as a lost run
     CurrentRun next(m_state->path(), m_counting->path());
-    QVERIFY(next.start(now).lostRuns.isEmpty());
+    next.start(now);
+    QVERIFY(foldLostRuns(m_state->path()).lostRuns.isEmpty());
     const RunsRead read = readRuns(m_state->path());
     QCOMPARE(endsOf(read.runs), (QList<RunEnd> {RunEnd::SessionEnded, RunEnd::Running}));
     QCOMPARE(read.runs[0].ended, lostStart.addSecs(60));
@@ -338,6 +345,39 @@ void TestRunHistory::runsAtOnceLoseNothing()
     QCOMPARE(read.runs.size(), writers * runsEach);
     QVERIFY(read.damagedLines.isEmpty());
     QCOMPARE(contents(historyPath()).count(runRecordHeader()), 1);
+}
+
+// What a crash loop leaves: a run's file and its lock for each start, each lock naming a process
+// that is gone. All are written, each once, and nothing is left in running/.
+void TestRunHistory::crashLoopFoldedOnce()
+{
+    QProcess gone;
+    gone.start(QCoreApplication::applicationFilePath(), {u"-functions"_qs});
+    QVERIFY(gone.waitForStarted());
+    const qint64 gonePid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+
+    constexpr int left = 300;
+    for (int i = 0; i < left; ++i) {
+        const RunRecord run = runIn(m_counting->path(), lostStart.addSecs(i * 10));
+        const QString file = runningFile(run);
+        put(file, runRecordHeader() + runRecordLine(run));
+        put(QString(file).replace(u".run"_qs, u".lock"_qs),
+            QByteArray::number(gonePid) + "\nkelvora\n" + QSysInfo::machineHostName().toUtf8() + "\n\n");
+    }
+    // and the lock of one killed before it wrote its file
+    put(m_state->filePath(u"running/4321-1.lock"_qs),
+        QByteArray::number(gonePid) + "\nkelvora\n" + QSysInfo::machineHostName().toUtf8() + "\n\n");
+
+    const FoldedRuns folded = foldLostRuns(m_state->path());
+    QCOMPARE(folded.problems, QStringList());
+    QCOMPARE(folded.lostRuns.size(), left);
+    QCOMPARE(folded.lostRuns.first().started, lostStart);
+    QCOMPARE(QDir(m_state->filePath(u"running"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(foldLostRuns(m_state->path()).lostRuns.isEmpty());
+    const RunsRead read = readRuns(m_state->path());
+    QCOMPARE(read.runs.size(), left);
+    QCOMPARE(endsOf(read.runs), QList<RunEnd>(left, RunEnd::Unexpected));
 }
 
 QTEST_GUILESS_MAIN(TestRunHistory)

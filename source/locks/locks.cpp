@@ -3,11 +3,14 @@
 
 #include "locks.h"
 
+#include "processes.h"
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QThread>
 
@@ -41,6 +44,14 @@ QString whyNoLock(const QLockFile &lock)
         return probe.errorString();
     }
     return u"the system refused it"_qs;
+}
+
+bool isHolderGone(const QLockFile &lock)
+{
+    qint64 holder = 0;
+    QString hostName;
+    return lock.getLockInfo(&holder, &hostName, nullptr) && holder > 0
+        && hostName == QSysInfo::machineHostName() && !isProcessRunning(holder);
 }
 
 bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)

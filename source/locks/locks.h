@@ -16,5 +16,11 @@ class QLockFile;
 /// such a file names no process that Qt could find gone.
 bool takeLock(QLockFile &lock, std::chrono::milliseconds wait = {});
 
+/// Whether the process that made @p lock on this machine is known to be gone, learnt without
+/// writing a byte: the cheap test for the thousands of locks that a crash loop leaves, each of which
+/// takeLock would replace and sync to disk twice. False where it cannot tell: a lock that names no
+/// process, or one on another machine, or one whose process runs.
+bool isHolderGone(const QLockFile &lock);
+
 /// Why a lock file cannot be made, in the system's words, e.g. "No space left on device".
 QString whyNoLock(const QLockFile &lock);

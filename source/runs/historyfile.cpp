@@ -121,6 +121,19 @@ std::optional<QString> appendLine(QFile &history, const QByteArray &line)
     return std::nullopt;
 }
 
+std::optional<QString> makeHistoryFolder(const QString &folder)
+{
+    if (QDir(folder).exists()) {
+        return std::nullopt;
+    }
+    // where a user has been, and when, is the user's own business
+    if (!QDir().mkpath(folder)
+        || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        return u"cannot make the folder "_qs % nativePath(folder);
+    }
+    return std::nullopt;
+}
+
 HistoryFile::HistoryFile(const QString &folder)
     : m_folder(folder), m_file(fileIn(folder)), m_lock(QDir(folder).filePath(historyLockName.toString()))
 {
@@ -133,12 +146,8 @@ QString HistoryFile::fileIn(const QString &folder)
 
 std::optional<QString> HistoryFile::openLocked()
 {
-    if (!QDir(m_folder).exists()) {
-        // where a user has been, and when, is the user's own business
-        if (!QDir().mkpath(m_folder)
-            || !QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-            return u"cannot make the folder "_qs % nativePath(m_folder);
-        }
+    if (std::optional<QString> problem = makeHistoryFolder(m_folder)) {
+        return problem;
     }
     if (!takeLock(m_lock, lockWait)) {
         if (m_lock.error() != QLockFile::LockFailedError) {

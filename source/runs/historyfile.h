@@ -37,6 +37,10 @@ HistoryTail readTail(QFile &history);
 /// to be taken for a record. Returns the system's reason for a failure.
 std::optional<QString> appendLine(QFile &history, const QByteArray &line);
 
+/// Makes the history's @p folder, for its user alone, when it is missing. Returns what kept it
+/// from it, e.g. "cannot make the folder /home/ann/.local/state/kelvora".
+std::optional<QString> makeHistoryFolder(const QString &folder);
+
 /// runs.csv in a folder, under the history's lock.
 class HistoryFile
 {

@@ -4,6 +4,7 @@
 #include "runfiles.h"
 
 #include "historyfile.h"
+#include "locks.h"
 #include "runningtimelog.h"
 
 #include <QSaveFile>
@@ -73,6 +74,12 @@ QString runFileName(const QString &key)
 QString runLockName(const QString &key)
 {
     return key % lockSuffix;
+}
+
+bool isRunLeft(QLockFile &lock)
+{
+    lock.setStaleLockTime(0);
+    return isHolderGone(lock) || takeLock(lock);
 }
 
 RunRecord asItStands(RunRecord run, const QFileInfo &runFile, bool processGone)

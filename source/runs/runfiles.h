@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QString>
 
 #include <optional>
@@ -24,6 +25,10 @@ QFileInfoList runLocksIn(const QDir &running);
 /// The names of a run's file and lock in running/, for its @p key.
 QString runFileName(const QString &key);
 QString runLockName(const QString &key);
+
+/// Whether the process of the run whose lock is @p lock is gone: told by its process where it can
+/// be, which writes nothing, and else by taking the lock, which it then holds.
+bool isRunLeft(QLockFile &lock);
 
 /// A run of running/ as it now stands: with its latest minute, which its folder's log holds when
 /// the log is the run's, and ended unexpectedly once its process is gone (@p processGone).

@@ -4,8 +4,8 @@
 #include "runhistory.h"
 
 #include "historyfile.h"
-#include "runfiles.h"
 #include "locks.h"
+#include "runfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,8 +56,7 @@ RunsRead readRuns(const QString &folder)
             continue;
         }
         QLockFile lock(running.filePath(runLockName(runFile.completeBaseName())));
-        lock.setStaleLockTime(0);
-        unfinished.append(asItStands(*run, runFile, takeLock(lock)));
+        unfinished.append(asItStands(*run, runFile, isRunLeft(lock)));
     }
     std::sort(unfinished.begin(), unfinished.end(),
         [](const RunRecord &a, const RunRecord &b) { return a.started < b.started; });
@@ -72,78 +71,22 @@ CurrentRun::CurrentRun(const QString &historyFolder, const QString &countingFold
 
 CurrentRun::~CurrentRun() = default;
 
-CurrentRun::Started CurrentRun::start(const QDateTime &at)
+QString CurrentRun::start(const QDateTime &at)
 {
     m_run.started = at;
     m_key = QString::number(QCoreApplication::applicationPid()) % u'-' % QString::number(at.toMSecsSinceEpoch());
-    Started started;
-    const QString foldProblem = foldLostRuns(started.lostRuns);
-    const QString startProblem = recordStart();
-    started.problem = foldProblem.isEmpty() ? startProblem : foldProblem;
-    return started;
-}
-
-QString CurrentRun::foldLostRuns(QList<RunRecord> &lost)
-{
-    HistoryFile history(m_folder);
-    if (const std::optional<QString> problem = history.openLocked()) {
-        return u"cannot keep the history of runs: "_qs % *problem;
-    }
-    const HistoryTail tail = readTail(history.file());
-    QString problem;
-    if (tail.damaged) {
-        problem = u"the end of the history of runs "_qs % history.path()
-            % u" is damaged; it is kept as it is, and new runs are written after it";
-    }
-
-    const QDir running(runningFolder(m_folder));
-    for (const QFileInfo &runFile : runFilesIn(running)) {
-        QLockFile lock(running.filePath(runLockName(runFile.completeBaseName())));
-        lock.setStaleLockTime(0);
-        if (!takeLock(lock)) {
-            continue;
-        }
-        const std::optional<RunRecord> run = readRunFile(runFile.filePath());
-        if (!run) {
-            continue;
-        }
-        const RunRecord ended = asItStands(*run, runFile, true);
-        const QByteArray line = runRecordLine(ended);
-        // A run that ended as it should wrote its end into its own file before the history; killed
-        // before it removed that file, its record is the history's last line already.
-        const bool written = run->end != RunEnd::Running && tail.lastLine == line;
-        if (!written) {
-            if (const std::optional<QString> failure = appendLine(history.file(), line)) {
-                return u"cannot write to "_qs % history.path() % u": " % *failure;
-            }
-            if (ended.end == RunEnd::Unexpected) {
-                lost.append(ended);
-            }
-        }
-        QFile::remove(runFile.filePath());
-    }
-    // a lock whose run was killed before it wrote its file
-    for (const QFileInfo &lockFile : runLocksIn(running)) {
-        if (!running.exists(runFileName(lockFile.completeBaseName()))) {
-            QLockFile lock(lockFile.filePath());
-            lock.setStaleLockTime(0);
-            takeLock(lock);
-        }
-    }
-    std::sort(lost.begin(), lost.end(), [](const RunRecord &a, const RunRecord &b) { return a.started < b.started; });
-    return problem;
-}
-
-QString CurrentRun::recordStart()
-{
     const QString running = runningFolder(m_folder);
+    if (const std::optional<QString> problem = makeHistoryFolder(m_folder)) {
+        return u"cannot keep this run in the history of runs: "_qs % *problem;
+    }
     if (!QDir().mkpath(running)) {
         return u"cannot keep this run in the history of runs: cannot make the folder "_qs % nativePath(running);
     }
     m_lock = std::make_unique<QLockFile>(QDir(running).filePath(runLockName(m_key)));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
-        return u"cannot keep this run in the history of runs: cannot make "_qs % nativePath(m_lock->fileName());
+        return u"cannot keep this run in the history of runs: cannot make "_qs % nativePath(m_lock->fileName())
+            % u": " % whyNoLock(*m_lock);
     }
     const QString path = QDir(running).filePath(runFileName(m_key));
     if (const std::optional<QString> failure = writeRunFile(path, m_run)) {

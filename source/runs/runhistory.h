@@ -52,19 +52,11 @@ public:
     CurrentRun(const CurrentRun &) = delete;
     CurrentRun &operator=(const CurrentRun &) = delete;
 
-    struct Started {
-        /// The runs that had ended unexpectedly and are now written as such, oldest first.
-        QList<RunRecord> lostRuns;
-        /// What keeps the history from being written or read, for one line, e.g. "cannot keep
-        /// the history of runs /home/ann/.local/state/kelvora/runs.csv: Is a directory"; empty
-        /// when all is well.
-        QString problem;
-    };
-
-    /// Writes as ended unexpectedly each run of the history whose process is gone, with the last
-    /// minute that its folder's log holds when that is the run's, and then records this run's
-    /// start @p at, a local time. Call it once, before the first counted minute.
-    Started start(const QDateTime &at);
+    /// Records this run's start @p at, a local time, in running/, where the next start finds it
+    /// should this process be killed. Returns what kept it from it, e.g. "cannot keep this run in
+    /// the history of runs: cannot make the folder /home/ann/.local/state/kelvora/running"; empty
+    /// when it is recorded. Call it once, before the first counted minute.
+    QString start(const QDateTime &at);
 
     /// Keeps the last counted minute, for the end; nothing is written.
     void noteMinute(const LoggedMinute &minute) { m_run.lastMinute = minute; }
@@ -78,9 +70,6 @@ public:
     const RunRecord &record() const { return m_run; }
 
 private:
-    QString foldLostRuns(QList<RunRecord> &lost);
-    QString recordStart();
-
     const QString m_folder;
     RunRecord m_run;
     QString m_key;

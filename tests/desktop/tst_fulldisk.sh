@@ -79,7 +79,7 @@ recovered=$(warnings 'kelvora: the running-time log .* is written again')
 ok "freed at minute $freed_at, minute $written_at written; said once: $(tail -1 "$session_dir/stderr")"
 
 # The history of runs on the full disk, the log elsewhere: the count goes on and the log is written,
-# and the history's trouble is said once, with its path and the system's reason; once space is
+# and each of the history's troubles is said once, with its path and the system's reason; once space is
 # freed, the run's end is written at its close, and nothing of the history is lost.
 mkdir "$session_dir/elsewhere"
 cd "$session_dir/elsewhere"
@@ -95,11 +95,15 @@ wait_until 30 has_window $pid || fail "no window for the program: $(cat "$sessio
 window=$(window_of $pid)
 wait_until 8 counted_minutes 3 || fail "title '$(title "$window")' with the history on a full disk"
 [[ "$(cat kelvora.log)" == *" Mins:"[0-9]*" Secs:59\""* ]] || fail "no log line with the history on a full disk"
+# each of its two troubles once, with its path and the system's reason: the history cannot be
+# locked, and this run cannot be kept in running/
 said=$(grep -c 'history of runs' "$session_dir/history.err" || true)
-[ "$said" = 1 ] && grep -qF "No space left on device" "$session_dir/history.err" ||
+reasons=$(grep -c ': No space left on device$' "$session_dir/history.err" || true)
+[ "$said" = 2 ] && [ "$reasons" = 2 ] && grep -qF "cannot keep the history of runs: cannot make the lock file $XDG_STATE_HOME/kelvora/runs.lock" "$session_dir/history.err" &&
+    grep -qF "cannot keep this run in the history of runs: cannot make $XDG_STATE_HOME/kelvora/running/" "$session_dir/history.err" ||
     fail "with the history on a full disk standard error says: $(cat "$session_dir/history.err")"
 cmp -s "$XDG_STATE_HOME/kelvora/runs.csv" "$session_dir/history-before" || fail "the history changed on a full disk"
-ok "the history on a full disk: $(minutes_in_title) minutes counted, the log written, said once: $(grep 'history of runs' "$session_dir/history.err")"
+ok "the history on a full disk: $(minutes_in_title) minutes counted, the log written, each trouble said once: $(grep 'history of runs' "$session_dir/history.err" | tr '\n' ' ')"
 rm "$disk/filler"
 close_and_expect_success "$window" $pid
 [ "$(head -c "$(wc -c <"$session_dir/history-before")" "$XDG_STATE_HOME/kelvora/runs.csv")" = "$(cat "$session_dir/history-before")" ] &&

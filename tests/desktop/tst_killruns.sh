@@ -80,6 +80,45 @@ while :; do
 done
 ok "$((step - 1)) steps from a start to its end at SIGTERM, a kill at each leaving every run whole"
 
+# What a crash loop leaves in running/: runs whose processes are gone, each with its lock. A kill at
+# each step of the start that folds them into the history: the start after finds each once.
+left_by_crash_loop() {
+    local gone i started
+    sleep 0 &
+    gone=$!
+    wait $gone
+    rm -rf "$XDG_STATE_HOME"
+    mkdir -p "$XDG_STATE_HOME/kelvora/running"
+    for i in 1 2 3; do
+        started=$(date -u -d "@$((1797400000 + i * 10))" '+%Y-%m-%dT%H:%M:%S+00:00')
+        printf 'started,last_minute,running_time,ended,end,folder\n%s,,,,running,%s\n' "$started" "$session_dir/crashing" \
+            >"$XDG_STATE_HOME/kelvora/running/$gone-$((1797400000 + i * 10))000.run"
+        printf '%s\nkelvora\n%s\n\n' "$gone" "$(hostname)" >"$XDG_STATE_HOME/kelvora/running/$gone-$((1797400000 + i * 10))000.lock"
+    done
+}
+export XDG_STATE_HOME=$session_dir/crash-loop
+step=1
+while :; do
+    left_by_crash_loop
+    LD_PRELOAD="$kill_at_step" KELVORA_KILL_FOLDER=$XDG_STATE_HOME KELVORA_KILL_STEP=$step \
+        "$kelvora" 2>>"$session_dir/stderr" &
+    pid=$!
+    {
+        wait_until 20 has_started_or_ended $pid || fail "crash loop, step $step: the program neither started nor ended"
+        has_ended $pid || kill -TERM $pid
+        wait_until 10 has_ended $pid || fail "crash loop, step $step: the program still runs 10 s after SIGTERM"
+        status=0
+        wait $pid || status=$?
+    } 2>/dev/null
+    whole_run
+    left=$(runs_csv "crash loop, after a kill at step $step" | tr -d '\r' | grep -c ",unexpected,$session_dir/crashing$" || true)
+    [ "$left" = 3 ] || fail "crash loop: after a kill at step $step (status $status) the history holds $left of the 3 runs it left"
+    [ "$status" = 137 ] || break
+    step=$((step + 1))
+done
+ok "a crash loop's 3 runs left in running/: a kill at each of the $((step - 1)) steps of the start that folds them, and each is written once"
+export XDG_STATE_HOME=$session_dir/state
+
 # Many kills right after a start, each while the next start may still be writing the one before.
 # Now and then a run lives to count its first minute before its kill (one started just before a
 # second 59, or in it); the history must credit that minute to that run and to no other.
@@ -93,13 +132,15 @@ kill_after_each_start() {
     local kills=$1 steps=${4:-1} before pid
     export XDG_STATE_HOME=$session_dir/$2
     : >"$session_dir/stderr"
+    rm -rf "$session_dir/said"
+    mkdir "$session_dir/said"
     counted=0
     for ((kill = 1; kill <= kills; kill++)); do
         before=$(log_written)
         if [ -n "${3:-}" ]; then
-            start_with_clock_at "$3" "$kelvora" 2>>"$session_dir/stderr"
+            start_with_clock_at "$3" "$kelvora" 2>"$session_dir/said/$kill"
         else
-            "$kelvora" 2>>"$session_dir/stderr" &
+            "$kelvora" 2>"$session_dir/said/$kill" &
         fi
         pid=$!
         {
@@ -117,9 +158,12 @@ kill_after_each_start() {
     with_minute=$(runs_csv "after $kills kills" | awk -F, '$7 == "unexpected" && $2 != ""' | grep -c . || true)
     [ "$with_minute" = "$counted" ] ||
         fail "$counted of the killed runs counted a minute, but the history credits $with_minute with one"
-    # the starts that lived to say it name only killed runs, with no minute or the one they counted
-    said=$(grep -Ev '^kelvora: the last run ended unexpectedly: it had counted (no minute yet when last seen at its start|1 min when last seen at )' \
-        "$session_dir/stderr" || true)
+    # the starts that lived to say it name only killed runs, with no minute or the one they counted;
+    # each start says it in a file of its own, as a kill may tear its line in the middle of a write
+    # (a write that crosses a page of the file), and only its whole lines are read
+    said=$(for file in "$session_dir"/said/* "$session_dir/stderr"; do
+        while IFS= read -r line; do printf '%s\n' "$line"; done <"$file"
+    done | grep -Ev '^kelvora: the last run ended unexpectedly: it had counted (no minute yet when last seen at its start|1 min when last seen at )' || true)
     [ -z "$said" ] || fail "the starts said: $said"
 }
 

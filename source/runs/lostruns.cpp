@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "lostruns.h"
+
+#include "historyfile.h"
+#include "locks.h"
+#include "runfiles.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace
+{
+// A run whose process is gone, its lock taken or told gone; its lock goes with its file.
+struct TakenRun {
+    std::unique_ptr<QLockFile> lock;
+    QString fileName;
+    RunRecord record;
+    QByteArray line;
+
+    void remove(const QDir &running)
+    {
+        QFile::remove(running.filePath(fileName));
+        if (lock->isLocked()) {
+            lock->unlock();
+        } else {
+            QFile::remove(lock->fileName());
+        }
+    }
+};
+
+// What a fold is about to append to the history, and where, with the names of the runs' files it
+// then removes: a fold stopped between the two is finished by the next one, which finds its runs
+// in the history and removes their files instead of writing them twice. Its first line is the
+// history's size before the append, its second the number of files, then a name a line, then the
+// lines appended.
+constexpr QStringView foldingName = u"folding";
+
+struct Folding {
+    qint64 historySize = 0;
+    QStringList fileNames;
+    QByteArray lines;
+};
+
+QString foldingPath(const QDir &running)
+{
+    return running.filePath(foldingName.toString());
+}
+
+std::optional<Folding> readFolding(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    Folding folding;
+    bool sized = false;
+    bool counted = false;
+    folding.historySize = file.readLine().trimmed().toLongLong(&sized);
+    const qint64 count = file.readLine().trimmed().toLongLong(&counted);
+    if (!sized || !counted || count < 0) {
+        return std::nullopt;
+    }
+    for (qint64 i = 0; i < count; ++i) {
+        const QString name = QString::fromUtf8(file.readLine().trimmed());
+        // its own names only, nothing outside running/
+        if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.')) {
+            return std::nullopt;
+        }
+        folding.fileNames.append(name);
+    }
+    folding.lines = file.readAll();
+    return folding;
+}
+
+std::optional<QString> writeFolding(const QString &path, const Folding &folding)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    QByteArray data = QByteArray::number(folding.historySize) + '\n' + QByteArray::number(folding.fileNames.size()) + '\n';
+    for (const QString &name : folding.fileNames) {
+        data += name.toUtf8() + '\n';
+    }
+    data += folding.lines;
+    if (file.write(data) != data.size() || !file.commit()) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+// Whether the history holds @p folding's lines where its append put them: right after its size
+// then, behind the header of a new history or the line end of one cut short.
+bool isAppended(QFile &history, const Folding &folding)
+{
+    const QByteArray header = runRecordHeader();
+    if (!history.seek(folding.historySize)) {
+        return false;
+    }
+    const QByteArray written = history.read(header.size() + folding.lines.size());
+    for (const QByteArray &before : {QByteArray(), QByteArray("\n"), header}) {
+        if (written.startsWith(before) && written.mid(before.size()).startsWith(folding.lines)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Finishes a fold that was stopped after it began its append, under the history's lock.
+void finishStoppedFold(QFile &history, const QDir &running)
+{
+    const QString path = foldingPath(running);
+    if (!QFile::exists(path)) {
+        return;
+    }
+    if (const std::optional<Folding> folding = readFolding(path); folding && isAppended(history, *folding)) {
+        for (const QString &name : folding->fileNames) {
+            QFile::remove(running.filePath(name));
+        }
+    }
+    QFile::remove(path);
+}
+
+// Takes each run of running/ whose process is gone.
+std::vector<TakenRun> takeLostRuns(const QDir &running)
+{
+    std::vector<TakenRun> taken;
+    for (const QFileInfo &runFile : runFilesIn(running)) {
+        auto lock = std::make_unique<QLockFile>(running.filePath(runLockName(runFile.completeBaseName())));
+        if (!isRunLeft(*lock)) {
+            continue;
+        }
+        const std::optional<RunRecord> run = readRunFile(runFile.filePath());
+        if (!run) {
+            continue;
+        }
+        RunRecord record = asItStands(*run, runFile, true);
+        QByteArray line = runRecordLine(record);
+        taken.push_back({std::move(lock), runFile.fileName(), std::move(record), std::move(line)});
+    }
+    return taken;
+}
+
+// Removes the locks whose runs were killed before they wrote their files.
+void dropLocksWithoutRuns(const QDir &running)
+{
+    for (const QFileInfo &lockFile : runLocksIn(running)) {
+        if (running.exists(runFileName(lockFile.completeBaseName()))) {
+            continue;
+        }
+        QLockFile lock(lockFile.filePath());
+        if (isRunLeft(lock) && !lock.isLocked()) {
+            QFile::remove(lockFile.filePath());
+        }
+    }
+}
+} // namespace
+
+FoldedRuns foldLostRuns(const QString &historyFolder)
+{
+    FoldedRuns folded;
+    HistoryFile history(historyFolder);
+    if (const std::optional<QString> problem = history.openLocked()) {
+        folded.problems.append(u"cannot keep the history of runs: "_qs % *problem);
+        return folded;
+    }
+    const HistoryTail tail = readTail(history.file());
+    if (tail.damaged) {
+        folded.problems.append(u"the end of the history of runs "_qs % history.path()
+            % u" is damaged; it is kept as it is, and new runs are written after it");
+    }
+    const QDir running(runningFolder(historyFolder));
+    if (!running.exists()) {
+        return folded;
+    }
+    finishStoppedFold(history.file(), running);
+
+    std::vector<TakenRun> taken = takeLostRuns(running);
+    Folding folding;
+    folding.historySize = history.file().size();
+    for (const TakenRun &run : taken) {
+        folding.fileNames.append(run.fileName);
+        // A run that ended as it should wrote its end into its own file before the history; killed
+        // before it removed that file, its record is the history's last line already.
+        if (run.record.end != RunEnd::Unexpected && run.line == tail.lastLine) {
+            continue;
+        }
+        folding.lines += run.line;
+        if (run.record.end == RunEnd::Unexpected) {
+            folded.lostRuns.append(run.record);
+        }
+    }
+    if (!folding.lines.isEmpty()) {
+        const QString journal = foldingPath(running);
+        std::optional<QString> failure = writeFolding(journal, folding);
+        if (failure) {
+            failure = nativePath(journal) % u": " % *failure;
+        } else if ((failure = appendLine(history.file(), folding.lines))) {
+            QFile::remove(journal);
+            failure = history.path() % u": " % *failure;
+        }
+        if (failure) {
+            folded.problems.append(u"cannot write to "_qs % *failure);
+            folded.lostRuns.clear();
+            return folded;
+        }
+    }
+    for (TakenRun &run : taken) {
+        run.remove(running);
+    }
+    QFile::remove(foldingPath(running));
+    dropLocksWithoutRuns(running);
+    std::sort(folded.lostRuns.begin(), folded.lostRuns.end(),
+        [](const RunRecord &a, const RunRecord &b) { return a.started < b.started; });
+    return folded;
+}
