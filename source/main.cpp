@@ -173,12 +173,12 @@ int main(int argc, char *argv[])
     // before this run counts: the log in this folder may hold the last minute of a run lost here
     const FoldedRuns folded = foldLostRuns(historyFolder);
     QStringList startProblems;
-    if (const QString problem = run.start(systemClock().now()); !problem.isEmpty()) {
-        startProblems.append(problem);
+    if (const std::optional<QString> problem = run.start(systemClock().now())) {
+        startProblems.append(*problem);
     }
     endOfRun = [&run, &claim](RunEnd how) {
-        if (const QString problem = run.finish(how, systemClock().now()); !problem.isEmpty()) {
-            std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
+        if (const std::optional<QString> problem = run.finish(how, systemClock().now())) {
+            std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(*problem));
         }
         claim.release();
     };

@@ -495,7 +495,7 @@ void TestEarlierRuns::runningRunReachesNow()
 {
     RunsFixture history({morning});
     CurrentRun current(history.folder().path(), u"/home/ann/counting"_qs);
-    QCOMPARE(current.start(at(12, 17, 9, 40, 5)), QString());
+    QVERIFY(!current.start(at(12, 17, 9, 40, 5)));
     EarlierRunsWindow *window = history.open();
     QVERIFY(window);
 

@@ -13,6 +13,8 @@
 #include <QThread>
 #include <QTimeZone>
 
+#include <atomic>
+
 namespace
 {
 const QTimeZone zone(3600);
@@ -112,7 +114,7 @@ QString TestRunHistory::runningFile(const RunRecord &run) const
 void TestRunHistory::runFromStartToEnd()
 {
     CurrentRun run(m_state->path(), m_counting->path());
-    QCOMPARE(run.start(lostStart), QString());
+    QCOMPARE(run.start(lostStart).value_or(QString()), QString());
 
     RunsRead read = readRuns(m_state->path());
     QCOMPARE(read.runs.size(), 1);
@@ -121,7 +123,7 @@ void TestRunHistory::runFromStartToEnd()
 
     const LoggedMinute minute {lostStart.addSecs(29), Counters {CounterValue(59), CounterValue(1), {}, {}}};
     run.noteMinute(minute);
-    QCOMPARE(run.finish(RunEnd::Closed, lostStart.addSecs(40)), QString());
+    QCOMPARE(run.finish(RunEnd::Closed, lostStart.addSecs(40)).value_or(QString()), QString());
     read = readRuns(m_state->path());
     QCOMPARE(read.runs.size(), 1);
     QCOMPARE(read.runs[0].end, RunEnd::Closed);
@@ -141,9 +143,9 @@ void TestRunHistory::lockLeftEmptyTakenOver()
     setModified(lock, QDateTime::currentDateTime().addSecs(-10));
 
     CurrentRun run(m_state->path(), m_counting->path());
-    QCOMPARE(run.start(lostStart), QString());
+    QCOMPARE(run.start(lostStart).value_or(QString()), QString());
     QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
-    QCOMPARE(run.finish(RunEnd::Closed, lostStart.addSecs(40)), QString());
+    QCOMPARE(run.finish(RunEnd::Closed, lostStart.addSecs(40)).value_or(QString()), QString());
     QCOMPARE(endsOf(readRuns(m_state->path()).runs), QList<RunEnd> {RunEnd::Closed});
 }
 
@@ -184,7 +186,7 @@ void TestRunHistory::lostRunWrittenAtNextStart()
     // a start in another folder learns of it too
     QTemporaryDir elsewhere;
     CurrentRun run(m_state->path(), elsewhere.path());
-    QCOMPARE(run.start(now), QString());
+    QCOMPARE(run.start(now).value_or(QString()), QString());
     const FoldedRuns folded = foldLostRuns(m_state->path());
     QCOMPARE(folded.problems, QStringList());
     QCOMPARE(folded.lostRuns.size(), 1);
@@ -211,7 +213,7 @@ void TestRunHistory::runningRunLeftAlone()
 
     QTemporaryDir elsewhere;
     CurrentRun run(m_state->path(), elsewhere.path());
-    run.start(now);
+    QVERIFY(!run.start(now));
     QVERIFY(foldLostRuns(m_state->path()).lostRuns.isEmpty());
     QVERIFY(QFile::exists(file));
     const RunsRead read = readRuns(m_state->path());
@@ -231,7 +233,7 @@ void TestRunHistory::endCutShortNotWrittenTwice()
     put(runningFile(killed), runRecordHeader() + runRecordLine(killed));
 
     CurrentRun run(m_state->path(), m_counting->path());
-    run.start(now);
+    QVERIFY(!run.start(now));
     QCOMPARE(foldLostRuns(m_state->path()).lostRuns.size(), 1);
     QCOMPARE(
         endsOf(readRuns(m_state->path()).runs), (QList<RunEnd> {RunEnd::Closed, RunEnd::Unexpected, RunEnd::Running}));
@@ -254,10 +256,10 @@ void TestRunHistory::damagedHistoryKeptAndRead()
         read.damage().startsWith(u"4 lines of "_qs + QDir::toNativeSeparators(historyPath()) + u", the first line 3"));
 
     CurrentRun run(m_state->path(), m_counting->path());
-    run.start(now);
+    QVERIFY(!run.start(now));
     const QStringList problems = foldLostRuns(m_state->path()).problems;
     QVERIFY2(problems.size() == 1 && problems[0].contains(u"is damaged"), qPrintable(problems.join(u'\n')));
-    QCOMPARE(run.finish(RunEnd::Closed, now.addSecs(30)), QString());
+    QCOMPARE(run.finish(RunEnd::Closed, now.addSecs(30)).value_or(QString()), QString());
     // nothing of the damaged file is lost, and the new run stands on a line of its own
     const QByteArray after = contents(historyPath());
     QVERIFY(after.startsWith(damaged));
@@ -292,12 +294,12 @@ void TestRunHistory::historyThatCannotBeWritten()
         }
     }
     CurrentRun run(m_state->path(), m_counting->path());
-    QCOMPARE(run.start(now), QString());
+    QCOMPARE(run.start(now).value_or(QString()), QString());
     const QStringList problems = foldLostRuns(m_state->path()).problems;
     QVERIFY2(problems.size() == 1 && problems[0].contains(QDir::toNativeSeparators(historyPath()) + u": " + reason),
         qPrintable(problems.join(u'\n')));
     QVERIFY2(readRuns(m_state->path()).problem.contains(reason), qPrintable(readRuns(m_state->path()).problem));
-    QVERIFY(run.finish(RunEnd::Closed, now.addSecs(30)).contains(reason));
+    QVERIFY(run.finish(RunEnd::Closed, now.addSecs(30)).value_or(QString()).contains(reason));
 }
 
 void TestRunHistory::endKeptUntilHistoryCanBeWritten()
@@ -305,13 +307,13 @@ void TestRunHistory::endKeptUntilHistoryCanBeWritten()
     QVERIFY(QDir().mkpath(historyPath()));
     {
         CurrentRun run(m_state->path(), m_counting->path());
-        run.start(lostStart);
-        QVERIFY(!run.finish(RunEnd::SessionEnded, lostStart.addSecs(60)).isEmpty());
+        QVERIFY(!run.start(lostStart));
+        QVERIFY(run.finish(RunEnd::SessionEnded, lostStart.addSecs(60)));
     }
     QVERIFY(QDir().rmdir(historyPath()));
     // the end the run could not write is written as it was, not as a lost run
     CurrentRun next(m_state->path(), m_counting->path());
-    next.start(now);
+    QVERIFY(!next.start(now));
     QVERIFY(foldLostRuns(m_state->path()).lostRuns.isEmpty());
     const RunsRead read = readRuns(m_state->path());
     QCOMPARE(endsOf(read.runs), (QList<RunEnd> {RunEnd::SessionEnded, RunEnd::Running}));
@@ -325,15 +327,16 @@ void TestRunHistory::runsAtOnceLoseNothing()
     constexpr int runsEach = 50;
     std::vector<std::unique_ptr<QThread>> threads;
     const QString state = m_state->path();
+    std::atomic<int> failures = 0;
     for (int writer = 0; writer < writers; ++writer) {
-        threads.emplace_back(QThread::create([state, writer] {
+        threads.emplace_back(QThread::create([state, writer, &failures] {
             const QString folder = u"/home/ann/"_qs + QString::number(writer);
             for (int i = 0; i < runsEach; ++i) {
                 // each run of its own, by its start
                 CurrentRun run(state, folder);
                 const QDateTime started = lostStart.addSecs(writer * 100000 + i * 60);
-                run.start(started);
-                run.finish(RunEnd::Closed, started.addSecs(30));
+                failures += run.start(started).has_value();
+                failures += run.finish(RunEnd::Closed, started.addSecs(30)).has_value();
             }
         }));
         threads.back()->start();
@@ -341,6 +344,7 @@ void TestRunHistory::runsAtOnceLoseNothing()
     for (const auto &thread : threads) {
         QVERIFY(thread->wait(60000));
     }
+    QCOMPARE(failures, 0);
     const RunsRead read = readRuns(m_state->path());
     QCOMPARE(read.runs.size(), writers * runsEach);
     QVERIFY(read.damagedLines.isEmpty());

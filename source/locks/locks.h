@@ -14,7 +14,7 @@ class QLockFile;
 
 /// Takes @p lock within @p wait, a lock that a process killed while it made it left empty included:
 /// such a file names no process that Qt could find gone.
-bool takeLock(QLockFile &lock, std::chrono::milliseconds wait = {});
+[[nodiscard]] bool takeLock(QLockFile &lock, std::chrono::milliseconds wait = {});
 
 /// Whether the process that made @p lock on this machine is known to be gone, learnt without
 /// writing a byte: the cheap test for the thousands of locks that a crash loop leaves, each of which

@@ -35,11 +35,11 @@ HistoryTail readTail(QFile &history);
 /// Adds @p line at the end of the history, after its header when it is new, and on a line of its
 /// own after anything cut short. A write that fails is taken back, so that nothing of it is left
 /// to be taken for a record. Returns the system's reason for a failure.
-std::optional<QString> appendLine(QFile &history, const QByteArray &line);
+[[nodiscard]] std::optional<QString> appendLine(QFile &history, const QByteArray &line);
 
 /// Makes the history's @p folder, for its user alone, when it is missing. Returns what kept it
 /// from it, e.g. "cannot make the folder /home/ann/.local/state/kelvora".
-std::optional<QString> makeHistoryFolder(const QString &folder);
+[[nodiscard]] std::optional<QString> makeHistoryFolder(const QString &folder);
 
 /// runs.csv in a folder, under the history's lock.
 class HistoryFile
@@ -56,7 +56,7 @@ public:
     /// Takes the lock of the history, and opens it for reading and appending, made when missing,
     /// and its folder with it. Returns what kept it from it, e.g. "another KelVora (process 1234)
     /// holds the lock /home/ann/.local/state/kelvora/runs.lock".
-    std::optional<QString> openLocked();
+    [[nodiscard]] std::optional<QString> openLocked();
 
     QFile &file() { return m_file; }
 

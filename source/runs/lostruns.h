@@ -23,4 +23,4 @@ struct FoldedRuns {
 /// the run's, or with the end it wrote itself before it was killed. Safe beside other KelVoras
 /// folding, starting and ending: each run is written once, a kill at any moment included. Call it
 /// before this run counts, as the log in its folder may hold a lost run's last minute.
-FoldedRuns foldLostRuns(const QString &historyFolder);
+[[nodiscard]] FoldedRuns foldLostRuns(const QString &historyFolder);

@@ -38,4 +38,4 @@ RunRecord asItStands(RunRecord run, const QFileInfo &runFile, bool processGone);
 std::optional<RunRecord> readRunFile(const QString &path);
 
 /// Replaces the run's file at @p path with @p run, whole. Returns the system's reason for a failure.
-std::optional<QString> writeRunFile(const QString &path, const RunRecord &run);
+[[nodiscard]] std::optional<QString> writeRunFile(const QString &path, const RunRecord &run);

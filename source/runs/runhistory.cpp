@@ -71,7 +71,7 @@ CurrentRun::CurrentRun(const QString &historyFolder, const QString &countingFold
 
 CurrentRun::~CurrentRun() = default;
 
-QString CurrentRun::start(const QDateTime &at)
+std::optional<QString> CurrentRun::start(const QDateTime &at)
 {
     m_run.started = at;
     m_key = QString::number(QCoreApplication::applicationPid()) % u'-' % QString::number(at.toMSecsSinceEpoch());
@@ -92,13 +92,13 @@ QString CurrentRun::start(const QDateTime &at)
     if (const std::optional<QString> failure = writeRunFile(path, m_run)) {
         return u"cannot keep this run in the history of runs: "_qs % nativePath(path) % u": " % *failure;
     }
-    return {};
+    return std::nullopt;
 }
 
-QString CurrentRun::finish(RunEnd how, const QDateTime &at)
+std::optional<QString> CurrentRun::finish(RunEnd how, const QDateTime &at)
 {
     if (m_finished || m_key.isEmpty()) {
-        return {};
+        return std::nullopt;
     }
     m_finished = true;
     m_run.end = how;
@@ -109,9 +109,7 @@ QString CurrentRun::finish(RunEnd how, const QDateTime &at)
     // gets its record if the history takes it now.
     const bool kept = m_lock && m_lock->isLocked();
     const QString runFile = QDir(runningFolder(m_folder)).filePath(runFileName(m_key));
-    if (kept) {
-        writeRunFile(runFile, m_run);
-    }
+    const std::optional<QString> notKept = kept ? writeRunFile(runFile, m_run) : std::nullopt;
     HistoryFile history(m_folder);
     std::optional<QString> failure = history.openLocked();
     if (!failure) {
@@ -126,5 +124,13 @@ QString CurrentRun::finish(RunEnd how, const QDateTime &at)
         }
         m_lock->unlock();
     }
-    return failure ? u"cannot write the end of this run into the history of runs: "_qs % *failure : QString();
+    if (!failure) {
+        return std::nullopt;
+    }
+    QString problem = u"cannot write the end of this run into the history of runs: "_qs % *failure;
+    if (notKept) {
+        problem += u"; nor into "_qs % nativePath(runFile) % u": " % *notKept
+            % u", where the next start will take it for a run that ended unexpectedly";
+    }
+    return problem;
 }

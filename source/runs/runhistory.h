@@ -54,17 +54,17 @@ public:
 
     /// Records this run's start @p at, a local time, in running/, where the next start finds it
     /// should this process be killed. Returns what kept it from it, e.g. "cannot keep this run in
-    /// the history of runs: cannot make the folder /home/ann/.local/state/kelvora/running"; empty
+    /// the history of runs: cannot make the folder /home/ann/.local/state/kelvora/running"; nothing
     /// when it is recorded. Call it once, before the first counted minute.
-    QString start(const QDateTime &at);
+    [[nodiscard]] std::optional<QString> start(const QDateTime &at);
 
     /// Keeps the last counted minute, for the end; nothing is written.
     void noteMinute(const LoggedMinute &minute) { m_run.lastMinute = minute; }
 
     /// Writes the run's end, @p how at @p at, into the history. Returns what kept it from it, e.g.
-    /// "cannot write to /home/ann/.local/state/kelvora/runs.csv: No space left on device"; empty
+    /// "cannot write to /home/ann/.local/state/kelvora/runs.csv: No space left on device"; nothing
     /// when it is written.
-    QString finish(RunEnd how, const QDateTime &at);
+    [[nodiscard]] std::optional<QString> finish(RunEnd how, const QDateTime &at);
 
     /// The run as it stands.
     const RunRecord &record() const { return m_run; }

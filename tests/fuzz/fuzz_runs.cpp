@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     CurrentRun run(state.path(), u"/home/ann"_qs);
-    run.start(now);
-    expect(run.finish(RunEnd::Closed, now.addSecs(60)).isEmpty(), "a run's end was not written");
+    expect(!run.start(now), "a run's start was not written");
+    expect(!run.finish(RunEnd::Closed, now.addSecs(60)), "a run's end was not written");
     expect(contents(history).startsWith(bytes), "the history's earlier bytes were changed");
     const RunsRead after = readRuns(state.path());
     // a record cut short of its line end alone is whole once the next one starts on a line of its own
