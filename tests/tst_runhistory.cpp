@@ -89,6 +89,8 @@ private Q_SLOTS:
     void endKeptUntilHistoryCanBeWritten();
     void runsAtOnceLoseNothing();
     void crashLoopFoldedOnce();
+    void runFileWithoutRunPutAside_data();
+    void runFileWithoutRunPutAside();
 
 private:
     QString historyPath() const { return m_state->filePath(u"runs.csv"_qs); }
@@ -382,6 +384,42 @@ void TestRunHistory::crashLoopFoldedOnce()
     const RunsRead read = readRuns(m_state->path());
     QCOMPARE(read.runs.size(), left);
     QCOMPARE(endsOf(read.runs), QList<RunEnd>(left, RunEnd::Unexpected));
+}
+
+void TestRunHistory::runFileWithoutRunPutAside_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+
+    const QByteArray whole = runRecordHeader() + runRecordLine(runIn(u"/home/ann"_qs, lostStart));
+    QTest::newRow("garbage") << QByteArray("\x00\xff garbage\n", 12);
+    QTest::newRow("cut short") << whole.left(whole.size() - 20);
+    QTest::newRow("empty") << QByteArray();
+}
+
+// A run's file that holds no run is said once, with its path, and kept where no start reads it
+// again; the runs beside it are written as ever.
+void TestRunHistory::runFileWithoutRunPutAside()
+{
+    QFETCH(QByteArray, contents);
+
+    const RunRecord lost = runIn(m_counting->path(), lostStart);
+    put(runningFile(lost), runRecordHeader() + runRecordLine(lost));
+    const QString unreadable = m_state->filePath(u"running/4321-1.run"_qs);
+    put(unreadable, contents);
+
+    const FoldedRuns folded = foldLostRuns(m_state->path());
+    QCOMPARE(folded.lostRuns.size(), 1);
+    QCOMPARE(folded.problems.size(), 1);
+    const QString aside = unreadable + u".unreadable";
+    QCOMPARE(folded.problems[0],
+        u"the run's file "_qs + QDir::toNativeSeparators(unreadable) + u" holds no run; it is kept aside as "
+            + QDir::toNativeSeparators(aside));
+    QCOMPARE(::contents(aside), contents);
+    QVERIFY(!QFile::exists(unreadable));
+
+    const FoldedRuns again = foldLostRuns(m_state->path());
+    QCOMPARE(again.problems, QStringList());
+    QCOMPARE(readRuns(m_state->path()).runs.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRunHistory)

@@ -41,6 +41,8 @@ struct TakenRun {
 // history's size before the append, its second the number of files, then a name a line, then the
 // lines appended.
 constexpr QStringView foldingName = u"folding";
+// what a run's file that holds no run is renamed with
+constexpr QStringView unreadableSuffix = u".unreadable";
 
 struct Folding {
     qint64 historySize = 0;
@@ -128,8 +130,27 @@ void finishStoppedFold(QFile &history, const QDir &running)
     QFile::remove(path);
 }
 
-// Takes each run of running/ whose process is gone.
-std::vector<TakenRun> takeLostRuns(const QDir &running)
+// Puts a run's file that holds no run (garbage, or cut short by a power cut) aside, out of the way
+// of every later start, and says so once.
+QString putAside(const QFileInfo &runFile, QLockFile &lock)
+{
+    const QString aside = runFile.filePath() % unreadableSuffix;
+    QFile::remove(aside);
+    const bool moved = QFile::rename(runFile.filePath(), aside);
+    if (lock.isLocked()) {
+        lock.unlock();
+    } else {
+        QFile::remove(lock.fileName());
+    }
+    const QString said = u"the run's file "_qs % nativePath(runFile.filePath()) % u" holds no run";
+    if (!moved) {
+        return said % u", and cannot be put aside";
+    }
+    return said % u"; it is kept aside as " % nativePath(aside);
+}
+
+// Takes each run of running/ whose process is gone; says each run's file that holds none.
+std::vector<TakenRun> takeLostRuns(const QDir &running, QStringList &problems)
 {
     std::vector<TakenRun> taken;
     for (const QFileInfo &runFile : runFilesIn(running)) {
@@ -139,6 +160,7 @@ std::vector<TakenRun> takeLostRuns(const QDir &running)
         }
         const std::optional<RunRecord> run = readRunFile(runFile.filePath());
         if (!run) {
+            problems.append(putAside(runFile, *lock));
             continue;
         }
         RunRecord record = asItStands(*run, runFile, true);
@@ -182,7 +204,7 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
     }
     finishStoppedFold(history.file(), running);
 
-    std::vector<TakenRun> taken = takeLostRuns(running);
+    std::vector<TakenRun> taken = takeLostRuns(running, folded.problems);
     Folding folding;
     folding.historySize = history.file().size();
     for (const TakenRun &run : taken) {
