@@ -269,6 +269,18 @@ void TestRunHistory::damagedHistoryKeptAndRead()
     QCOMPARE(read.runs.size(), 3);
     QCOMPARE(read.runs.last().started, now);
     QCOMPARE(read.damagedLines.size(), 4);
+
+    // said once: the damage still lies in the history's end, and the next starts keep quiet of it,
+    // though the torn line has its line end now
+    QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
+    QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
+    // until there is damage anew
+    QFile history(historyPath());
+    QVERIFY(history.open(QIODevice::Append));
+    QVERIFY(history.write(second.left(30)) == 30);
+    history.close();
+    QCOMPARE(foldLostRuns(m_state->path()).problems.size(), 1);
+    QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
 }
 
 void TestRunHistory::historyThatCannotBeWritten_data()

@@ -76,23 +76,25 @@ HistoryTail readTail(QFile &history)
         return tail;
     }
     const QByteArray end = history.read(size - from);
-    QList<QByteArrayView> lines;
-    for (qsizetype start = 0; start < end.size();) {
+    // the first line may begin before what was read
+    qsizetype start = 0;
+    if (from > 0) {
+        const qsizetype firstEnd = end.indexOf('\n');
+        start = firstEnd < 0 ? end.size() : firstEnd + 1;
+    }
+    while (start < end.size()) {
         const qsizetype lineEnd = end.indexOf('\n', start);
         const qsizetype next = lineEnd < 0 ? end.size() : lineEnd + 1;
-        lines.append(QByteArrayView(end).sliced(start, next - start));
+        const QByteArrayView line = QByteArrayView(end).sliced(start, next - start);
+        const qint64 lineAt = from + start;
         start = next;
-    }
-    // the first line may begin before what was read
-    if (from > 0 && !lines.isEmpty()) {
-        lines.removeFirst();
-    }
-    for (const QByteArrayView line : std::as_const(lines)) {
         if (holdsNoRun(line)) {
             continue;
         }
         tail.lastLine = line.toByteArray();
-        tail.damaged = tail.damaged || !readRunRecordLine(line);
+        if (!readRunRecordLine(line)) {
+            tail.newestDamageAt = lineAt;
+        }
     }
     return tail;
 }

@@ -25,9 +25,10 @@ void forEachLine(QFile &file, const std::function<void(qint64, QByteArrayView)> 
 /// Whether @p line holds nothing, or is the history's header: neither is a run, nor damage.
 bool holdsNoRun(QByteArrayView line);
 
-/// The history's end, read alone: whether its last run is whole, and its last line.
+/// The history's end, read alone: where its newest damaged line begins, if it holds one, and its
+/// last line.
 struct HistoryTail {
-    bool damaged = false;
+    std::optional<qint64> newestDamageAt;
     QByteArray lastLine;
 };
 HistoryTail readTail(QFile &history);

@@ -41,6 +41,8 @@ struct TakenRun {
 // history's size before the append, its second the number of files, then a name a line, then the
 // lines appended.
 constexpr QStringView foldingName = u"folding";
+// where the newest damage of the history that a start has said begins, a number of bytes
+constexpr QStringView damageSaidName = u"damage-said";
 // what a run's file that holds no run is renamed with
 constexpr QStringView unreadableSuffix = u".unreadable";
 
@@ -130,6 +132,26 @@ void finishStoppedFold(QFile &history, const QDir &running)
     QFile::remove(path);
 }
 
+// Whether the damage whose newest line begins @p at in the history has not been said yet; notes it
+// as said. A damage stays in the history's end until 64 KiB of runs follow it, and a start that said
+// it at every start would cry wolf.
+bool isNewDamage(const QString &historyFolder, qint64 at)
+{
+    const QString path = QDir(historyFolder).filePath(damageSaidName.toString());
+    QFile said(path);
+    bool read = false;
+    if (said.open(QIODevice::ReadOnly) && said.read(32).trimmed().toLongLong(&read) == at && read) {
+        return false;
+    }
+    // one that cannot be noted is said again at the next start, no worse than a damage unsaid
+    QSaveFile note(path);
+    if (note.open(QIODevice::WriteOnly)) {
+        note.write(QByteArray::number(at) + '\n');
+        note.commit();
+    }
+    return true;
+}
+
 // Puts a run's file that holds no run (garbage, or cut short by a power cut) aside, out of the way
 // of every later start, and says so once.
 QString putAside(const QFileInfo &runFile, QLockFile &lock)
@@ -194,7 +216,7 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
         return folded;
     }
     const HistoryTail tail = readTail(history.file());
-    if (tail.damaged) {
+    if (tail.newestDamageAt && isNewDamage(historyFolder, *tail.newestDamageAt)) {
         folded.problems.append(u"the end of the history of runs "_qs % history.path()
             % u" is damaged; it is kept as it is, and new runs are written after it");
     }
