@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -14,12 +15,30 @@ namespace
 // seconds, and then files it with the other notifications.
 constexpr std::chrono::seconds iconShown {30};
 
-// The system's notifications come from an icon in the tray; the program keeps none there, so the
-// icon shows for the message only.
-class TrayNotifier final : public DesktopNotifier
+// The system's notifications come from an icon in the tray. The program keeps one there for all
+// its notices, whichever part of it has something to say: shown with a message, gone once the
+// last message has had its time or was clicked.
+class NoticeIcon final : public QObject
 {
 public:
-    TrayNotifier(const QIcon &icon, QObject *parent) : DesktopNotifier(parent), m_tray(new QSystemTrayIcon(icon, this))
+    static NoticeIcon *of(const QIcon &icon)
+    {
+        static QPointer<NoticeIcon> shared;
+        if (!shared) {
+            shared = new NoticeIcon(icon, QCoreApplication::instance());
+        }
+        return shared;
+    }
+
+    void show(const QString &summary, const QString &body, QSystemTrayIcon::MessageIcon kind)
+    {
+        m_tray->show();
+        m_tray->showMessage(summary, body, kind);
+        m_hide.start();
+    }
+
+private:
+    NoticeIcon(const QIcon &icon, QObject *parent) : QObject(parent), m_tray(new QSystemTrayIcon(icon, this))
     {
         m_tray->setToolTip(QCoreApplication::applicationName());
         m_hide.setSingleShot(true);
@@ -28,20 +47,26 @@ public:
         connect(m_tray, &QSystemTrayIcon::messageClicked, m_tray, &QSystemTrayIcon::hide);
     }
 
+    QSystemTrayIcon *m_tray;
+    QTimer m_hide;
+};
+
+class TrayNotifier final : public DesktopNotifier
+{
+public:
+    TrayNotifier(const QIcon &icon, QObject *parent) : DesktopNotifier(parent), m_icon(icon) {}
+
     void notify(const QString &summary, const QString &body, Weight weight) override
     {
         if (!QSystemTrayIcon::isSystemTrayAvailable()) {
             return;
         }
-        m_tray->show();
-        m_tray->showMessage(
+        NoticeIcon::of(m_icon)->show(
             summary, body, weight == Weight::Warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information);
-        m_hide.start();
     }
 
 private:
-    QSystemTrayIcon *m_tray;
-    QTimer m_hide;
+    const QIcon m_icon;
 };
 } // namespace
 
