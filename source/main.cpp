@@ -40,7 +40,8 @@ std::optional<int> settleClaim(CountingClaim &claim)
 {
     switch (claim.claim()) {
     case CountingClaim::Outcome::Claimed:
-        finishInterruptedReplace(QDir::current());
+        // by its relative name, which reaches a folder whose name is no valid text
+        finishInterruptedReplace(QDir(u"."_qs));
         return std::nullopt;
     case CountingClaim::Outcome::Unchecked:
         std::fprintf(stderr, "kelvora: cannot tell whether KelVora already counts in %s (%s); counting anyway\n",

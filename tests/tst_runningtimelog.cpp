@@ -151,8 +151,9 @@ void TestRunningTimeLog::failure_data()
                                                            << "(No such file or directory|Operation not permitted)";
     QTest::newRow("read-only directory, no log file") << "read-only"
                                                       << "Permission denied";
+    // the system's words on Linux, Qt's own on Windows
     QTest::newRow("read-only directory and log file") << "read-only file"
-                                                      << "not writable";
+                                                      << "(Permission denied|not writable)";
 }
 
 void TestRunningTimeLog::failure()

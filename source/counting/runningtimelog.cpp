@@ -5,37 +5,17 @@
 
 #include "clock.h"
 #include "logline.h"
+#include "replacefile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <map>
 
 namespace
 {
 constexpr QStringView countingGoesOn = u"Counting goes on; the file keeps its last line.";
-
-// Writes what @p content gives into @p path so that the file holds either its old content or the
-// whole new one, whatever happens meanwhile. Returns the system's reason when it could not.
-template<typename Content> std::optional<QString> replaceAtomically(const QString &path, Content content)
-{
-    QSaveFile file(path);
-    // an administrator may prepare a writable log in a directory that takes no new files;
-    // then the file is rewritten in place, as atomic replacement is impossible there
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    const QByteArray data = content();
-    // the data waits in Qt's buffer until the flush, and a commit whose flush fails (a full
-    // disk) still puts the empty new file in place and reports success
-    if (file.write(data) != data.size() || !file.flush() || !file.commit()) {
-        return file.errorString();
-    }
-    return std::nullopt;
-}
 
 // A whole log line is some 54 bytes; anything much longer is no line of ours.
 constexpr qint64 longestLine = 256;
@@ -84,7 +64,7 @@ RunningTimeLog::Written RunningTimeLog::write(const Counters &counters)
 {
     // the time is read once the file is open, as the line is the record of that moment
     QDateTime at = m_clock.now();
-    const std::optional<QString> failure = replaceAtomically(fileName.toString(), [&] {
+    const std::optional<QString> failure = replaceFile(fileName.toString(), [&] {
         at = m_clock.now();
         return logLine(counters, at);
     });
@@ -135,7 +115,7 @@ QStringList finishInterruptedReplace(const QDir &folder)
     }
     // the latest of them is the last record the killed run made
     const QString latest = interrupted.rbegin()->second;
-    if (replaceAtomically(logPath, [&] { return head(latest); })) {
+    if (replaceFile(logPath, [&] { return head(latest); })) {
         return takenAway;
     }
     for (const auto &entry : interrupted) {

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # The real program writes its log line at its first counted minute, into the folder it was
-# started from; when it cannot, it says so once and goes on counting.
+# started from, whatever bytes that folder's name holds; when it cannot, it says so once and goes
+# on counting.
 # Usage: tst_log.sh path/to/kelvora
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 kelvora=$1
@@ -20,6 +21,18 @@ ok "the earlier run's line stays until the first counted minute"
 wait_until 5 holds kelvora.log "$first_minute_line" || fail "kelvora.log holds $(od -c kelvora.log)"
 ok "kelvora.log holds $(wc -c <kelvora.log) bytes: ${first_minute_line%$'\r\n'}\\r\\n"
 kill $pid
+
+# folders whose names are no valid text, or hold a line break: the log is the folder's own
+for name in $'bad\xff\xfe' $'new\nline'; do
+    mkdir "$session_dir/$name"
+    cd "$session_dir/$name"
+    until start_ahead_of "2026-12-16 09:26:59" 2 "$kelvora" 2>"$session_dir/named.err"; do :; done
+    wait_until 5 holds kelvora.log "$first_minute_line" ||
+        fail "in a folder named $(printf '%q' "$name") kelvora.log holds '$(od -c kelvora.log 2>&1)': $(cat "$session_dir/named.err")"
+    kill $pid
+    [ ! -s "$session_dir/named.err" ] || fail "in a folder named $(printf '%q' "$name") it said: $(cat "$session_dir/named.err")"
+    ok "in a folder named $(printf '%q' "$name"): kelvora.log written there, nothing said"
+done
 
 mkdir -p "$session_dir/blocked/kelvora.log"
 cd "$session_dir/blocked"

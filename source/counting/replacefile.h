@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+/// Writes what @p content gives into the file at @p path, relative to the current folder or not,
+/// so that it holds either its old content or the whole new one, whatever happens meanwhile: the new
+/// content goes into "NAME.XXXXXX" (six letters or digits) beside it, synced, and is then renamed
+/// over it. Where the folder takes no new files but the file may be written (as an administrator
+/// may prepare a log), it is rewritten in place. Returns the system's reason when it could not.
+[[nodiscard]] std::optional<QString> replaceFile(const QString &path, const std::function<QByteArray()> &content);
