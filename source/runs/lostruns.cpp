@@ -138,10 +138,13 @@ void finishStoppedFold(QFile &history, const QDir &running)
 bool isNewDamage(const QString &historyFolder, qint64 at)
 {
     const QString path = QDir(historyFolder).filePath(damageSaidName.toString());
-    QFile said(path);
     bool read = false;
-    if (said.open(QIODevice::ReadOnly) && said.read(32).trimmed().toLongLong(&read) == at && read) {
-        return false;
+    {
+        // closed before it is replaced, which Windows refuses for an open file
+        QFile said(path);
+        if (said.open(QIODevice::ReadOnly) && said.read(32).trimmed().toLongLong(&read) == at && read) {
+            return false;
+        }
     }
     // one that cannot be noted is said again at the next start, no worse than a damage unsaid
     QSaveFile note(path);
