@@ -281,3 +281,26 @@ wait_until 15 has_message || fail "no message on the Wine desktop after the firs
 ok "the failed write shows as a message from the tray: $before white pixels before, $(white_pixels) after"
 "$wineserver" -k 2>/dev/null || true
 wait $pid 2>/dev/null || true
+
+# Two notices, the history that cannot be kept at the start and the log at the first counted
+# minute, come from one icon in the tray: Wine's tray says each icon it is asked to show, by the
+# window behind it. (The status area's own icon, off, is added hidden by Qt and never shown.)
+history=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/KelVora/runs.csv
+rm -f "$history"
+mkdir "$history"
+WINEDEBUG=+systray start_with_clock_at "@2026-12-16 09:26:44" "$wine" explorer /desktop=shell,640x400 "$kelvora" \
+    2>"$session_dir/systray"
+pid=$!
+shown_icons() {
+    grep -o 'show_icon id=0x[0-9a-f]*, hwnd=[0-9A-Fa-f]*' "$session_dir/systray" | sort -u
+}
+has_said_history() {
+    grep -q 'cannot keep the history of runs' "$session_dir/systray"
+}
+wait_until 40 has_said_history || fail "the program did not say the history's problem: $(cat "$session_dir/systray")"
+# the log's notice comes at the first counted minute, 15 s in, as the section above shows
+sleep 25
+"$wineserver" -k 2>/dev/null || true
+wait $pid 2>/dev/null || true
+[ "$(shown_icons | wc -l)" = 1 ] || fail "the notices came from $(shown_icons | wc -l) icons in the tray: $(shown_icons | tr '\n' ' ')"
+ok "two notices from one icon in the tray: $(shown_icons)"
