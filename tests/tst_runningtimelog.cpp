@@ -83,6 +83,7 @@ private Q_SLOTS:
 
     void replacesLongFileWithOneLine();
     void rewritesInPlaceInReadOnlyDirectory();
+    void writesThroughLink();
     void failure_data();
     void failure();
     void warnsOncePerFailure();
@@ -138,6 +139,25 @@ void TestRunningTimeLog::rewritesInPlaceInReadOnlyDirectory()
 
     QVERIFY(log.write(firstCounters()).inPlace);
     QCOMPARE(contents(logPath()), firstLine);
+}
+
+// A log that is a link to a file elsewhere (a user's choice of where it lives) stays a link, and
+// the file it leads to gets the line.
+void TestRunningTimeLog::writesThroughLink()
+{
+    if (onWindows()) {
+        QSKIP("a link on Windows is a shortcut file, not followed by the system");
+    }
+    QVERIFY(QDir(m_directory->path()).mkdir(u"elsewhere"_qs));
+    const QString target = m_directory->filePath(u"elsewhere/uptime.log"_qs);
+    put(target, earlierLine);
+    QVERIFY(QFile::link(u"elsewhere/uptime.log"_qs, logPath()));
+    RunningTimeLog log(m_clock);
+
+    QVERIFY(log.write(firstCounters()).inPlace);
+    QVERIFY(QFileInfo(logPath()).isSymLink());
+    QCOMPARE(contents(target), firstLine);
+    QCOMPARE(QDir(m_directory->filePath(u"elsewhere"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList {u"uptime.log"_qs});
 }
 
 void TestRunningTimeLog::failure_data()

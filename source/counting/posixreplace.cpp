@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,14 +24,42 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QByteArray besideName(const QByteArray &path)
+// Where @p path leads: a log that is a link to a file elsewhere is written there and stays a link,
+// as Qt's own atomic write does.
+QByteArray followLinks(QByteArray path)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
+        if (length < 0) {
+            return path;
+        }
+        target.truncate(length);
+        // a relative target is relative to the link's own folder
+        const qsizetype slash = path.lastIndexOf('/');
+        path = target.startsWith('/') || slash < 0 ? target : path.left(slash + 1) + target;
+    }
+    return path;
+}
+
+// Calls @p take with new names "NAME.XXXXXX" beside @p path until one is not taken yet; returns
+// the name it took, empty when none could be.
+QByteArray takeNameBeside(const QByteArray &path, const std::function<bool(const QByteArray &)> &take)
 {
     static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = path + '.';
-    for (int i = 0; i < 6; ++i) {
-        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = path + '.';
+        for (int i = 0; i < 6; ++i) {
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        }
+        if (take(name)) {
+            return name;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
     }
-    return name;
+    return {};
 }
 
 // A file of no name in the folder of @p path, named only once its content is whole, as Qt's own
@@ -52,29 +81,20 @@ int createUnnamedBeside(const QByteArray &path)
 QByteArray nameBeside(int fd, const QByteArray &path)
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = besideName(path);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
-            return name;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    return {};
+    return takeNameBeside(path, [&self](const QByteArray &name) {
+        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    });
 }
 
-// "NAME.XXXXXX" beside @p path, made anew, with the permissions a new file gets.
+// "NAME.XXXXXX" beside @p path, made anew with the permissions a new file gets, into @p made.
 int createBeside(const QByteArray &path, QByteArray &made)
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        made = besideName(path);
-        const int fd = ::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
+    int fd = -1;
+    made = takeNameBeside(path, [&fd](const QByteArray &name) {
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd >= 0;
+    });
+    return fd;
 }
 
 bool writeAll(int fd, const QByteArray &data)
@@ -93,6 +113,19 @@ bool writeAll(int fd, const QByteArray &data)
     return true;
 }
 
+// Gives up a replace at a step that failed with @p error: closes @p fd unless it is -1, and removes
+// the new file @p made where it has a name.
+QString givenUp(int error, int fd, const QByteArray &made)
+{
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!made.isEmpty()) {
+        ::unlink(made.constData());
+    }
+    return systemReason(error);
+}
+
 std::optional<QString> rewriteInPlace(const QByteArray &path, const QByteArray &data, int createError)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
@@ -108,7 +141,7 @@ std::optional<QString> rewriteInPlace(const QByteArray &path, const QByteArray &
 
 std::optional<QString> replaceFile(const QString &path, const std::function<QByteArray()> &content)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = followLinks(QFile::encodeName(path));
     QByteArray made;
     int fd = createUnnamedBeside(name);
     const bool unnamed = fd >= 0;
@@ -124,22 +157,14 @@ std::optional<QString> replaceFile(const QString &path, const std::function<QByt
     if (::stat(name.constData(), &existing) == 0) {
         ::fchmod(fd, existing.st_mode & 07777);
     }
-    bool written = writeAll(fd, content()) && ::fsync(fd) == 0;
-    if (written && unnamed) {
-        made = nameBeside(fd, name);
-        written = !made.isEmpty();
+    if (!writeAll(fd, content()) || ::fsync(fd) != 0) {
+        return givenUp(errno, fd, made);
     }
-    int error = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = errno;
+    if (unnamed && (made = nameBeside(fd, name)).isEmpty()) {
+        return givenUp(errno, fd, made);
     }
-    if (written && ::rename(made.constData(), name.constData()) == 0) {
-        return std::nullopt;
+    if (::close(fd) != 0 || ::rename(made.constData(), name.constData()) != 0) {
+        return givenUp(errno, -1, made);
     }
-    error = written ? errno : error;
-    if (!made.isEmpty()) {
-        ::unlink(made.constData());
-    }
-    return systemReason(error);
+    return std::nullopt;
 }

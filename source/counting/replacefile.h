@@ -12,6 +12,6 @@
 /// Writes what @p content gives into the file at @p path, relative to the current folder or not,
 /// so that it holds either its old content or the whole new one, whatever happens meanwhile: the new
 /// content goes into "NAME.XXXXXX" (six letters or digits) beside it, synced, and is then renamed
-/// over it. Where the folder takes no new files but the file may be written (as an administrator
+/// over it; a link is followed, and the file it leads to replaced. Where the folder takes no new files but the file may be written (as an administrator
 /// may prepare a log), it is rewritten in place. Returns the system's reason when it could not.
 [[nodiscard]] std::optional<QString> replaceFile(const QString &path, const std::function<QByteArray()> &content);

@@ -17,6 +17,17 @@
 
 namespace
 {
+// Lets go of the lock of a run whose process is gone: the one taken is unlocked, the one told gone
+// removed.
+void dropLeftLock(QLockFile &lock)
+{
+    if (lock.isLocked()) {
+        lock.unlock();
+    } else {
+        QFile::remove(lock.fileName());
+    }
+}
+
 // A run whose process is gone, its lock taken or told gone; its lock goes with its file.
 struct TakenRun {
     std::unique_ptr<QLockFile> lock;
@@ -27,11 +38,7 @@ struct TakenRun {
     void remove(const QDir &running)
     {
         QFile::remove(running.filePath(fileName));
-        if (lock->isLocked()) {
-            lock->unlock();
-        } else {
-            QFile::remove(lock->fileName());
-        }
+        dropLeftLock(*lock);
     }
 };
 
@@ -162,11 +169,7 @@ QString putAside(const QFileInfo &runFile, QLockFile &lock)
     const QString aside = runFile.filePath() % unreadableSuffix;
     QFile::remove(aside);
     const bool moved = QFile::rename(runFile.filePath(), aside);
-    if (lock.isLocked()) {
-        lock.unlock();
-    } else {
-        QFile::remove(lock.fileName());
-    }
+    dropLeftLock(lock);
     const QString said = u"the run's file "_qs % nativePath(runFile.filePath()) % u" holds no run";
     if (!moved) {
         return said % u", and cannot be put aside";
@@ -203,8 +206,8 @@ void dropLocksWithoutRuns(const QDir &running)
             continue;
         }
         QLockFile lock(lockFile.filePath());
-        if (isRunLeft(lock) && !lock.isLocked()) {
-            QFile::remove(lockFile.filePath());
+        if (isRunLeft(lock)) {
+            dropLeftLock(lock);
         }
     }
 }
