@@ -30,6 +30,9 @@ namespace
 {
 constexpr int twipsPerPixel = 15;
 constexpr int startTimerMs = 10;
+// how long a window manager may take to put the starting window down; one that never does (none
+// at all, or one that refuses) shows the window after this time on a later start's request
+constexpr std::chrono::seconds firstMinimiseWait {3};
 constexpr int daysRemainingIndex = 4;
 constexpr QStringView targetDatePrompt = u"Target Date?";
 
@@ -199,6 +202,12 @@ void frmKelVora::createTimers()
     Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, &frmKelVora::Timer2_Timer);
 
+    m_firstMinimiseWait = new QTimer(this);
+    m_firstMinimiseWait->setSingleShot(true);
+    m_firstMinimiseWait->setInterval(firstMinimiseWait);
+    connect(m_firstMinimiseWait, &QTimer::timeout, this, &frmKelVora::comeUpOnceDown);
+    m_firstMinimiseWait->start();
+
     m_secondBoundary = new SecondBoundary(this);
     connect(m_secondBoundary, &SecondBoundary::reached, this, &frmKelVora::runTickerPass);
 }
@@ -282,6 +291,15 @@ void frmKelVora::StartTicker()
 
 void frmKelVora::comeUp(const QByteArray &activation)
 {
+    // Mutter, asked to show a window before it has minimised it as the window asked at its start,
+    // minimises it all the same: a double click on a launcher left the window down.
+    if (!m_hasBeenMinimised && m_firstMinimiseWait->isActive()) {
+        if (!m_comeUpOnceDown.isNull()) {
+            completeLaunch(windowHandle(), m_comeUpOnceDown);
+        }
+        m_comeUpOnceDown = activation.isNull() ? QByteArray("") : activation;
+        return;
+    }
     // the full time from this request, also for a window that is up already
     Timer2->stop();
     // a window the window manager has not minimised yet comes up all the same, and is restored
@@ -348,8 +366,21 @@ bool frmKelVora::nativeEvent(const QByteArray &eventType, void *message, qintptr
 
 void frmKelVora::noteFirstMinimise()
 {
-    if (!m_hasBeenMinimised) {
-        m_hasBeenMinimised = isMinimisedByWindowManager(windowHandle());
+    if (m_hasBeenMinimised) {
+        return;
+    }
+    m_hasBeenMinimised = isMinimisedByWindowManager(windowHandle());
+    if (m_hasBeenMinimised && !m_comeUpOnceDown.isNull()) {
+        // from the event loop: this runs inside the handling of the window manager's event
+        QMetaObject::invokeMethod(this, &frmKelVora::comeUpOnceDown, Qt::QueuedConnection);
+    }
+}
+
+void frmKelVora::comeUpOnceDown()
+{
+    m_firstMinimiseWait->stop();
+    if (!m_comeUpOnceDown.isNull()) {
+        comeUp(std::exchange(m_comeUpOnceDown, QByteArray()));
     }
 }
 

@@ -76,6 +76,7 @@ private:
     void UpdateReDays();
     void runTickerPass();
     void noteFirstMinimise();
+    void comeUpOnceDown();
     void showCounters();
     void writeLog(const Counters &atMinute);
     void armAutoMinimise();
@@ -105,5 +106,9 @@ private:
     bool m_asking = false;
     // a later start's request to come up that the window manager has not met yet
     QByteArray m_pendingComeUp;
+    // A request that came while the window manager was still putting the window down as it starts:
+    // met at once, it was undone by that first minimise, so it waits for it, or for the time it may take.
+    QByteArray m_comeUpOnceDown;
+    QTimer *m_firstMinimiseWait = nullptr;
     QString TargetDate;
 };
