@@ -189,6 +189,7 @@ int main(int argc, char *argv[])
     QObject::connect(&claim, &CountingClaim::comeUpRequested, &window, &frmKelVora::comeUp);
     EarlierRuns earlierRuns(historyFolder, systemClock(), window.windowIcon());
     QObject::connect(&window, &frmKelVora::earlierRunsRequested, &earlierRuns, &EarlierRuns::bringUp);
+    QObject::connect(&window, &frmKelVora::minuteCounted, &earlierRuns, &EarlierRuns::followRunningTime);
     QObject::connect(
         &window, &frmKelVora::minuteCounted, &window, [&run](const LoggedMinute &minute) { run.noteMinute(minute); });
     // written as the application quits, which at the end of a Windows session is the last the

@@ -4,6 +4,7 @@
 #include "earlierruns.h"
 #include "earlierrunswindow.h"
 #include "fakeclock.h"
+#include "logline.h"
 #include "runhistory.h"
 #include "runlanes.h"
 #include "runsaccessibility.h"
@@ -197,6 +198,8 @@ private Q_SLOTS:
     void keyboard_data();
     void keyboard();
     void openedTwiceIsOneWindow();
+    void followsRunsElsewhere();
+    void followsItsOwnRun();
     void screenReaderCells_data();
     void screenReaderCells();
     void screenReaderFiguresAndPicture();
@@ -570,6 +573,65 @@ void TestEarlierRuns::openedTwiceIsOneWindow()
     QVERIFY(window->isVisible());
     QCOMPARE(window->findChild<QTableView *>(u"runs"_qs)->model()->rowCount(), 2);
     QCOMPARE(earlierRunsWindows(), QList<EarlierRunsWindow *> {window});
+}
+
+void TestEarlierRuns::followsRunsElsewhere()
+{
+    RunsFixture history(fourRuns);
+    EarlierRunsWindow *window = history.open();
+    QVERIFY(window);
+    auto *table = window->findChild<QTableView *>(u"runs"_qs);
+    const int howItEnded = int(RunColumn::HowItEnded);
+    // the user reads the suspended run's end
+    table->setCurrentIndex(table->model()->index(2, howItEnded));
+    const QString started = cell(table, 2, int(RunColumn::Started));
+    QCOMPARE(cell(table, 2, howItEnded), u"Ended with the session"_qs);
+
+    // another process starts counting, in another folder, and later closes
+    CurrentRun elsewhere(history.folder().path(), u"/home/ann/elsewhere"_qs);
+    QVERIFY(!elsewhere.start(at(12, 17, 9, 40, 5)));
+    QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 5, 10000);
+    QCOMPARE(cell(table, 0, howItEnded), u"Running"_qs);
+    QCOMPARE(figureTextsOf(window).value(0), u"Runs: 5"_qs);
+    // the run read stays the current one, one row further down
+    QCOMPARE(table->currentIndex(), table->model()->index(3, howItEnded));
+    QCOMPARE(cell(table, 3, int(RunColumn::Started)), started);
+
+    QVERIFY(!elsewhere.finish(RunEnd::Closed, at(12, 17, 9, 50, 0)));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(table, 0, howItEnded), u"Closed"_qs, 10000);
+    QCOMPARE(table->model()->rowCount(), 5);
+    QCOMPARE(table->currentIndex(), table->model()->index(3, howItEnded));
+
+    // closed, it follows nothing; opened again, it reads what happened meanwhile
+    window->close();
+    writeHistory(history.folder(), {october});
+    QTest::qWait(1000);
+    QCOMPARE(table->model()->rowCount(), 0);
+    QVERIFY(history.open());
+    QCOMPARE(table->model()->rowCount(), 1);
+}
+
+void TestEarlierRuns::followsItsOwnRun()
+{
+    RunsFixture history({morning});
+    QTemporaryDir counting;
+    CurrentRun own(history.folder().path(), counting.path());
+    QVERIFY(!own.start(at(12, 17, 9, 40, 5)));
+    EarlierRunsWindow *window = history.open();
+    QVERIFY(window);
+    auto *table = window->findChild<QTableView *>(u"runs"_qs);
+    const int counted = int(RunColumn::Counted);
+    QCOMPARE(cell(table, 0, counted), u"0 min"_qs);
+
+    // its third counted minute, in its folder's log and no file of the history's
+    QFile log(counting.filePath(u"kelvora.log"_qs));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write(logLine(countersAfter(3), at(12, 17, 9, 42, 59)));
+    log.close();
+    QSignalSpy shown(window, &EarlierRunsWindow::historyShown);
+    history.earlierRuns().followRunningTime();
+    QVERIFY(shown.wait(10000));
+    QCOMPARE(cell(table, 0, counted), u"3 min"_qs);
 }
 
 void TestEarlierRuns::screenReaderCells_data()

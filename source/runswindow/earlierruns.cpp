@@ -41,3 +41,10 @@ void EarlierRuns::bringUp()
     m_window->raise();
     m_window->activateWindow();
 }
+
+void EarlierRuns::followRunningTime()
+{
+    if (m_window && m_window->isVisible()) {
+        m_window->readHistory();
+    }
+}

@@ -25,6 +25,10 @@ public:
     /// Shows the window, or brings it up if it is open, and reads the history into it.
     void bringUp();
 
+    /// Reads the history again into the window while it is open, as at a counted minute of the
+    /// program's own run, whose counted time it shows.
+    void followRunningTime();
+
     /// The window, once it has been opened; nothing before.
     EarlierRunsWindow *window() const { return m_window.get(); }
 

@@ -5,6 +5,8 @@
 
 #include "clock.h"
 #include "frame.h"
+#include "historyfile.h"
+#include "runfiles.h"
 #include "runhistory.h"
 #include "runlanes.h"
 #include "runspicture.h"
@@ -13,6 +15,7 @@
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +24,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QThread>
+#include <QTimer>
 
 namespace
 {
@@ -31,6 +35,8 @@ constexpr QStringView readingNote = u"Reading the history of runs\u2026";
 constexpr int rowPadding = 3;
 constexpr int focusFrame = 2;
 constexpr int columnPadding = 4;
+// from the first change of the history to its read
+constexpr std::chrono::milliseconds settleTime {250};
 
 // The style marks the current cell only after a key has moved the focus, and then faintly on a
 // selected row; this marks it always, a frame in the colour of the cell's text.
@@ -134,6 +140,19 @@ EarlierRunsWindow::EarlierRunsWindow(const QString &historyFolder, const Clock &
     layout->addWidget(buttons);
     setTabOrder(m_table, buttons->button(QDialogButtonBox::Close));
     m_table->setFocus();
+
+    m_readSoon = new QTimer(this);
+    m_readSoon->setSingleShot(true);
+    m_readSoon->setInterval(settleTime);
+    connect(m_readSoon, &QTimer::timeout, this, &EarlierRunsWindow::readHistory);
+    m_historyWatch = new QFileSystemWatcher(this);
+    const auto readSoon = [this] {
+        if (!m_readSoon->isActive()) {
+            m_readSoon->start();
+        }
+    };
+    connect(m_historyWatch, &QFileSystemWatcher::fileChanged, this, readSoon);
+    connect(m_historyWatch, &QFileSystemWatcher::directoryChanged, this, readSoon);
 }
 
 EarlierRunsWindow::~EarlierRunsWindow()
@@ -146,6 +165,8 @@ EarlierRunsWindow::~EarlierRunsWindow()
 
 void EarlierRunsWindow::readHistory()
 {
+    // a file that was replaced or made since the last read is watched from now on
+    watchHistory();
     const quint64 number = ++m_readNumber;
     auto read = std::make_shared<Read>();
     QThread *reader = QThread::create([read, folder = m_folder, now = m_clock.now()] { read->take(folder, now); });
@@ -167,6 +188,49 @@ void EarlierRunsWindow::readHistory()
     reader->start();
 }
 
+void EarlierRunsWindow::watchHistory()
+{
+    // the folder for a history made meanwhile, runs.csv for an end, running/ for a start or an end
+    const QStringList parts {m_folder, HistoryFile::fileIn(m_folder), runningFolder(m_folder)};
+    const QStringList watched = m_historyWatch->files() + m_historyWatch->directories();
+    for (const QString &part : parts) {
+        if (!watched.contains(part) && QFileInfo::exists(part)) {
+            m_historyWatch->addPath(part);
+        }
+    }
+}
+
+// The run that has the focus, by what it is, and its row's place in the view, so that a read that
+// adds a run above it leaves the eye and a screen reader where they were.
+struct EarlierRunsWindow::Place {
+    std::optional<RunRecord> run;
+    int column = 0;
+    int rowsFromTop = 0;
+};
+
+EarlierRunsWindow::Place EarlierRunsWindow::placeOfFocus() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid()) {
+        return {};
+    }
+    return {m_model->runAt(current.row()), current.column(), current.row() - m_table->rowAt(0)};
+}
+
+void EarlierRunsWindow::keepPlace(const Place &place)
+{
+    const int row = place.run ? m_model->rowOf(*place.run) : -1;
+    if (row < 0) {
+        // a run that a read no longer holds gives its place to the newest
+        if (m_model->rowCount() > 0) {
+            m_table->setCurrentIndex(m_model->index(0, place.column));
+        }
+        return;
+    }
+    m_table->scrollTo(m_model->index(std::max(0, row - place.rowsFromTop), 0), QAbstractItemView::PositionAtTop);
+    m_table->setCurrentIndex(m_model->index(row, place.column));
+}
+
 void EarlierRunsWindow::showRead(Read &read)
 {
     const QString note = historyNote(read.history);
@@ -178,20 +242,29 @@ void EarlierRunsWindow::showRead(Read &read)
         m_figures[i]->setText(figures[qsizetype(i)].shown);
         m_figures[i]->setAccessibleName(figures[qsizetype(i)].spoken);
     }
+    const bool opening = m_model->rowCount() == 0;
+    const Place place = placeOfFocus();
     m_model->setRuns(std::move(read.history.runs));
-    // what the first thousand rows need, as the header measures no more, and room for the focus frame
-    m_table->resizeColumnsToContents();
-    for (int column = 0; column + 1 < m_model->columnCount(); ++column) {
-        m_table->setColumnWidth(column, m_table->columnWidth(column) + 2 * columnPadding);
+    if (opening) {
+        // what the first thousand rows need, as the header measures no more, and room for the focus
+        // frame; later reads leave the widths as the user may have set them
+        m_table->resizeColumnsToContents();
+        for (int column = 0; column + 1 < m_model->columnCount(); ++column) {
+            m_table->setColumnWidth(column, m_table->columnWidth(column) + 2 * columnPadding);
+        }
     }
-    if (m_model->rowCount() > 0) {
-        m_table->setCurrentIndex(m_model->index(0, 0));
-    }
+    keepPlace(place);
     Q_EMIT historyShown();
 }
 
 void EarlierRunsWindow::closeEvent(QCloseEvent *event)
 {
+    // nothing is read for a window that is not there
+    const QStringList watched = m_historyWatch->files() + m_historyWatch->directories();
+    if (!watched.isEmpty()) {
+        m_historyWatch->removePaths(watched);
+    }
+    m_readSoon->stop();
     // a history of years is megabytes, not to be kept while the window is away; the next opening
     // reads it afresh
     ++m_readNumber;

@@ -9,16 +9,19 @@
 #include <memory>
 
 class Clock;
+class QFileSystemWatcher;
 class QLabel;
 class QTableView;
 class QThread;
+class QTimer;
 class RunsPicture;
 class RunsTableModel;
 
 /// The window of earlier runs: a line about the history when there is something to say of it, a
 /// picture of the last four weeks, a line of figures, and the runs as a table, newest first. It
-/// reads the history in a thread of its own, as one may hold 100,000 runs. The table takes the
-/// keyboard focus; Escape and its Close button close it.
+/// reads the history in a thread of its own, as one may hold 100,000 runs, and again while it is open
+/// whenever a run starts or ends, keeping the run that has the focus where it was. The table takes
+/// the keyboard focus; Escape and its Close button close it.
 class EarlierRunsWindow : public QWidget
 {
     Q_OBJECT
@@ -43,7 +46,11 @@ protected:
 
 private:
     struct Read;
+    struct Place;
     void showRead(Read &read);
+    void watchHistory();
+    Place placeOfFocus() const;
+    void keepPlace(const Place &place);
 
     const QString m_folder;
     const Clock &m_clock;
@@ -52,6 +59,9 @@ private:
     std::array<QLabel *, 5> m_figures {};
     QTableView *m_table = nullptr;
     RunsTableModel *m_model = nullptr;
+    QFileSystemWatcher *m_historyWatch = nullptr;
+    // a run's end writes the history and then removes its own file: one read for both
+    QTimer *m_readSoon = nullptr;
     QList<QThread *> m_readers;
     // only the latest read shows; one that a close or a later read overtook is dropped
     quint64 m_readNumber = 0;

@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 RunsTableModel::RunsTableModel(QObject *parent) : QAbstractTableModel(parent) { }
 
 void RunsTableModel::setRuns(QList<RunRecord> runs)
@@ -14,6 +16,13 @@ void RunsTableModel::setRuns(QList<RunRecord> runs)
     beginResetModel();
     m_runs = std::move(runs);
     endResetModel();
+}
+
+int RunsTableModel::rowOf(const RunRecord &run) const
+{
+    const auto found = std::find_if(m_runs.cbegin(), m_runs.cend(),
+        [&run](const RunRecord &shown) { return shown.started == run.started && shown.folder == run.folder; });
+    return found == m_runs.cend() ? -1 : int(found - m_runs.cbegin());
 }
 
 void RunsTableModel::setUnexpectedColour(const QColor &colour)

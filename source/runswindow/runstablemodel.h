@@ -21,6 +21,11 @@ public:
 
     /// Shows @p runs, which are newest first.
     void setRuns(QList<RunRecord> runs);
+    /// The run in @p row, which must be one of the table's.
+    const RunRecord &runAt(int row) const { return m_runs.at(row); }
+    /// The row that shows @p run, known by its start and its folder as its counted time and its end
+    /// may have changed since; -1 where none does.
+    int rowOf(const RunRecord &run) const;
     /// The colour in which an unexpected end is written, the one the picture marks it with.
     void setUnexpectedColour(const QColor &colour);
 
