@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -203,6 +204,10 @@ private Q_SLOTS:
     void screenReaderCells_data();
     void screenReaderCells();
     void screenReaderFiguresAndPicture();
+    void dateLabelsApart_data();
+    void dateLabelsApart();
+    void shortRunShows();
+    void joinedRunsCounted();
     void pictureOnWholePixels_data();
     void pictureOnWholePixels();
     void hundredThousandRuns();
@@ -690,6 +695,92 @@ void TestEarlierRuns::screenReaderFiguresAndPicture()
     QCOMPARE(picture->text(QAccessible::Name), u"Runs of the last 4 weeks"_qs);
     QCOMPARE(picture->text(QAccessible::Description),
         u"4 weeks to 17 Dec: 3 runs, 1 ended unexpectedly, on 16 Dec at 10:59"_qs);
+}
+
+void TestEarlierRuns::dateLabelsApart_data()
+{
+    QTest::addColumn<int>("width");
+
+    for (int width : {340, 500, 640, 800, 960, 1200, 1500}) {
+        QTest::addRow("%d px", width) << width;
+    }
+}
+
+// The picture alone, of @p runs, @p width logical pixels wide, painted once.
+std::unique_ptr<RunsPicture> paintedPicture(const QList<RunRecord> &runs, int width = 600)
+{
+    auto picture = std::make_unique<RunsPicture>();
+    const PictureSpan span = pictureSpan(now);
+    picture->setRuns(runLanes(runs, span), span);
+    picture->resize(width, picture->sizeHint().height());
+    picture->grab();
+    return picture;
+}
+
+// Labels on one line closer than a letter read as one: "7 Dec" and "8" as "7 Dec 8".
+void TestEarlierRuns::dateLabelsApart()
+{
+    QFETCH(int, width);
+
+    const std::unique_ptr<RunsPicture> picture = paintedPicture(fourRuns, width);
+    const QList<RunsPicture::Written> &written = picture->written();
+    const qreal letter = QFontMetricsF(picture->font()).horizontalAdvance(u'M');
+    QVERIFY(written.size() > 4);
+    for (const RunsPicture::Written &one : written) {
+        for (const RunsPicture::Written &other : written) {
+            const bool sameLine = one.box.top() < other.box.bottom() && other.box.top() < one.box.bottom();
+            if (&one == &other || !sameLine || one.box.left() > other.box.left()) {
+                continue;
+            }
+            // a rounding of the device's pixels apart from a letter
+            QVERIFY2(other.box.left() - one.box.right() >= letter - 1,
+                qPrintable(u"'%1' and '%2' are %3 px apart"_qs.arg(one.words, other.words)
+                               .arg(other.box.left() - one.box.right())));
+        }
+    }
+}
+
+// The columns of @p image in the row @p y that are @p colour.
+int columnsOf(const QImage &image, int y, QRgb colour)
+{
+    int columns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        columns += image.pixel(x, y) == colour ? 1 : 0;
+    }
+    return columns;
+}
+
+void TestEarlierRuns::shortRunShows()
+{
+    // three minutes in four weeks: a tenth of a pixel
+    const std::unique_ptr<RunsPicture> picture = paintedPicture({run(at(12, 9, 12, 0, 10), 3, RunEnd::Closed)});
+    const QImage image = picture->grab().toImage();
+    // the middle of the top lane, under the picture's margin
+    QCOMPARE(columnsOf(image, 6 + 18 / 2, qRgb(0x35, 0x6a, 0xa8)), 4);
+}
+
+// The numbers of runs written on bars.
+QStringList runCounts(const RunsPicture &picture)
+{
+    QStringList counts;
+    for (const RunsPicture::Written &written : picture.written()) {
+        if (written.words.endsWith(u" runs")) {
+            counts.append(written.words);
+        }
+    }
+    return counts;
+}
+
+void TestEarlierRuns::joinedRunsCounted()
+{
+    // every quarter of an hour for the four weeks, in one lane: a bar from end to end
+    QList<RunRecord> runs;
+    for (QDateTime started = at(11, 20, 0, 0, 10); started < now; started = started.addSecs(15 * 60)) {
+        runs.append(run(started, 10, RunEnd::Closed));
+    }
+    QCOMPARE(runCounts(*paintedPicture(runs)), QStringList {QLocale().toString(runs.size()) + u" runs"_qs});
+    // runs with room between them are each a bar of their own, with nothing written on them
+    QCOMPARE(runCounts(*paintedPicture(fourRuns)), QStringList());
 }
 
 void TestEarlierRuns::pictureOnWholePixels_data()

@@ -26,7 +26,8 @@ constexpr int legendSwatch = 16;
 constexpr int legendSpacing = 14;
 constexpr int legendTextGap = 4;
 constexpr int markWidth = 3;
-constexpr int shortestBar = 2;
+// a run of a few minutes is a sliver of a pixel in four weeks; this much shows
+constexpr int shortestBar = 4;
 constexpr int dash = 3;
 // Beyond these many lanes the lanes get thinner rather than the picture taller.
 constexpr int tallestLanes = 8;
@@ -83,8 +84,9 @@ private:
 class PictureCanvas
 {
 public:
-    PictureCanvas(QPainter &painter, const QWidget *widget)
+    PictureCanvas(QPainter &painter, const QWidget *widget, QList<RunsPicture::Written> &written)
         : m_painter(painter)
+        , m_written(written)
         , m_logical(painter.worldTransform())
         , m_toDevice(painter.deviceTransform())
         , m_grid(widget, m_toDevice)
@@ -111,8 +113,12 @@ public:
     {
         m_painter.setWorldTransform(m_logical);
         m_painter.setPen(colour);
-        m_painter.drawText(m_toDevice.inverted().map(QPointF(x, baseline)), words);
+        const QPointF at = m_toDevice.inverted().map(QPointF(x, baseline));
+        m_painter.drawText(at, words);
         m_painter.setWorldTransform(m_toDevice.inverted() * m_logical);
+        m_written.append({QRectF(at.x(), at.y() - m_metrics.ascent(), m_metrics.horizontalAdvance(words),
+                              m_metrics.ascent() + m_metrics.descent()),
+            words});
     }
 
     qreal textWidth(const QString &words) const { return m_metrics.horizontalAdvance(words) * m_grid.ratio(); }
@@ -123,6 +129,7 @@ public:
 
 private:
     QPainter &m_painter;
+    QList<RunsPicture::Written> &m_written;
     const QTransform m_logical;
     const QTransform m_toDevice;
     const DeviceGrid m_grid;
@@ -203,11 +210,12 @@ void paintDays(PictureCanvas &canvas, const PlotLayout &plot, const PictureSpan 
     canvas.fill(QRect(plot.left, plot.bottom, plot.width, line), weekLine);
 }
 
-// The bar of @p run in its lane, at least a few pixels long.
+// The bar of @p run in its lane, at least a few pixels long, and within the plot: a run that began
+// a moment ago ends at its right edge.
 QRect barOf(const PicturedRun &run, const PlotLayout &plot, const DeviceGrid &grid)
 {
-    const int x = plot.xAt(run.from);
-    const int length = std::max(plot.xAt(run.to) - x, grid.pixels(shortestBar));
+    const int length = std::max(plot.xAt(run.to) - plot.xAt(run.from), grid.pixels(shortestBar));
+    const int x = std::min(plot.xAt(run.from), plot.left + plot.width - length);
     return QRect(x, plot.laneTop(run.lane) + plot.offset(), length, plot.bar);
 }
 
@@ -224,9 +232,63 @@ QRect endMarkOf(const QRect &bar, const PlotLayout &plot, const DeviceGrid &grid
     return QRect(bar.right() + 1 - mark / 2, bar.top() - plot.offset(), mark, plot.lane);
 }
 
-// The runs, then the marks of their unexpected ends above them, then now, dashed across the lanes.
+// Bars of one lane that touch or overlap, drawn as one: how far they reach and how many they are.
+struct JoinedBars {
+    QRect box;
+    int lane = 0;
+    qsizetype runs = 0;
+};
+
+// The stretches where a lane's bars run together, two runs or more each; lanes.runs are by their start.
+QList<JoinedBars> joinedBars(const RunLanes &lanes, const PlotLayout &plot, const DeviceGrid &grid)
+{
+    QList<JoinedBars> open(lanes.lanes);
+    QList<JoinedBars> joined;
+    const auto close = [&joined](JoinedBars &stretch) {
+        if (stretch.runs > 1) {
+            joined.append(stretch);
+        }
+        stretch = {};
+    };
+    for (const PicturedRun &run : lanes.runs) {
+        const QRect bar = barOf(run, plot, grid);
+        JoinedBars &stretch = open[run.lane];
+        if (stretch.runs > 0 && bar.left() > stretch.box.right() + 1) {
+            close(stretch);
+        }
+        stretch.box = stretch.runs == 0 ? bar : stretch.box.united(bar);
+        stretch.lane = run.lane;
+        ++stretch.runs;
+    }
+    for (JoinedBars &stretch : open) {
+        close(stretch);
+    }
+    return joined;
+}
+
+// On bars that run together, how many runs they are, e.g. "2,688 runs", where it fits on them:
+// without it, a lane of 100,000 runs looks like one run.
+void paintJoinedCounts(PictureCanvas &canvas, const PlotLayout &plot, const RunLanes &lanes, const QLocale &locale)
+{
+    const DeviceGrid &grid = canvas.grid();
+    if (canvas.capHeight() > plot.bar) {
+        return;
+    }
+    const qreal padding = canvas.textWidth(u" "_qs);
+    for (const JoinedBars &stretch : joinedBars(lanes, plot, grid)) {
+        const QString count = locale.toString(stretch.runs) % u" runs";
+        const qreal width = canvas.textWidth(count);
+        if (width + 2 * padding <= stretch.box.width()) {
+            const int baseline = stretch.box.top() + (stretch.box.height() + canvas.capHeight()) / 2;
+            canvas.text(stretch.box.left() + (stretch.box.width() - width) / 2, baseline, count, Qt::white);
+        }
+    }
+}
+
+// The runs, then the marks of their unexpected ends above them and the numbers of runs that run
+// together, then now, dashed across the lanes.
 void paintRuns(PictureCanvas &canvas, const PlotLayout &plot, const RunLanes &lanes, const QDateTime &now,
-    const PictureColours &colours)
+    const PictureColours &colours, const QLocale &locale)
 {
     const DeviceGrid &grid = canvas.grid();
     for (const PicturedRun &run : lanes.runs) {
@@ -237,23 +299,26 @@ void paintRuns(PictureCanvas &canvas, const PlotLayout &plot, const RunLanes &la
             canvas.fill(endMarkOf(barOf(run, plot, grid), plot, grid), colours.unexpected);
         }
     }
+    paintJoinedCounts(canvas, plot, lanes, locale);
     canvas.dashes(std::min(plot.xAt(now), plot.left + plot.width - grid.line()), plot.top, plot.bottom, colours.ink);
 }
 
 // Under the axis the first day and each week's first with their month, and other days' numbers
-// where they fit between them. Returns the labels' baseline.
+// where they fit between them, each a letter's width clear of the next: closer, "7 Dec" and "8"
+// read as "7 Dec 8". Returns the labels' baseline.
 int paintDateLabels(
     PictureCanvas &canvas, const PlotLayout &plot, const PictureSpan &span, const QLocale &locale, const QColor &ink)
 {
     const DeviceGrid &grid = canvas.grid();
     const int baseline = plot.bottom + grid.pixels(weekTick + labelGap) + canvas.ascent();
     const int room = grid.pixels(labelGap);
+    const qreal clearance = canvas.textWidth(u"M"_qs);
     QList<std::pair<qreal, qreal>> taken;
     const auto place = [&](qreal x, const QString &words) {
         const qreal end = x + canvas.textWidth(words);
         const bool free = x >= plot.left && end <= plot.left + plot.width
             && std::none_of(taken.cbegin(), taken.cend(),
-                [&](const auto &span) { return x < span.second + room && end + room > span.first; });
+                [&](const auto &span) { return x < span.second + clearance && end + clearance > span.first; });
         if (free) {
             taken.append({x, end});
             canvas.text(x, baseline, words, ink);
@@ -352,7 +417,8 @@ QSize RunsPicture::minimumSizeHint() const
 void RunsPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PictureCanvas canvas(painter, this);
+    m_written.clear();
+    PictureCanvas canvas(painter, this, m_written);
     const QPalette &palette = this->palette();
     const PictureColours colours {
         palette.color(QPalette::Base), palette.color(QPalette::Text), unexpectedColour(palette)};
@@ -366,7 +432,7 @@ void RunsPicture::paintEvent(QPaintEvent *)
 
     const PlotLayout plot(canvas.grid(), m_span, std::max(m_lanes.lanes, fewestLanes), plotHeight());
     paintDays(canvas, plot, m_span, locale(), palette);
-    paintRuns(canvas, plot, m_lanes, m_span.now, colours);
+    paintRuns(canvas, plot, m_lanes, m_span.now, colours, locale());
     if (m_lanes.runs.isEmpty()) {
         const QString none = u"No runs in these " % QString::number(PictureSpan::days / 7) % u" weeks";
         canvas.text(plot.left + (plot.width - canvas.textWidth(none)) / 2,

@@ -8,8 +8,9 @@
 #include <QWidget>
 
 /// The picture of the last weeks' runs: a time axis of days, its weeks marked, a bar for each run
-/// from its start to when it was last seen in its lane, a red mark where a run ended unexpectedly,
-/// running runs reaching a dashed line at now, and a legend. Drawn on whole device pixels, so that
+/// from its start to when it was last seen in its lane, a few pixels long at least, a red mark where
+/// a run ended unexpectedly, running runs reaching a dashed line at now, and a legend. Where the
+/// bars of a lane run together, their number is written on them. Drawn on whole device pixels, so that
 /// it stays crisp at any display scale. Screen readers meet a chart named "Runs of the last 4
 /// weeks" and described by pictureSummary().
 class RunsPicture : public QWidget
@@ -26,6 +27,14 @@ public:
     /// The colour of the mark of an unexpected end on @p palette's ground, red on a light one.
     static QColor unexpectedColour(const QPalette &palette);
 
+    /// A text that the last painting wrote, in logical pixels: the dates under the axis, the
+    /// numbers of runs on bars that run together, the legend.
+    struct Written {
+        QRectF box;
+        QString words;
+    };
+    const QList<Written> &written() const { return m_written; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -37,4 +46,5 @@ private:
 
     RunLanes m_lanes;
     PictureSpan m_span;
+    QList<Written> m_written;
 };
