@@ -11,9 +11,10 @@ KELVORA_WINDOW_MANAGERS=(mutter kwin-x11 kwin-style-breeze marco mate-settings-d
 # What the tests drive a real desktop with: openbox and XFCE's xfwm4 besides those, the fonts the
 # tests pin, a session bus (dbus-x11 also stands for the session bus that xfwm4's settings service
 # asks for, where apt would otherwise choose one that brings systemd), a notification server
-# (dunst), what starts a session's autostart entries (dex), and xrdb for the display's scale.
+# (dunst), what starts a session's autostart entries (dex), XFCE's session manager for a real
+# logout (xfce4-session), and xrdb for the display's scale.
 KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xfwm4 dbus-x11 xdotool wmctrl x11-utils faketime imagemagick mount
-    fonts-dejavu-core dunst dex x11-xserver-utils "${KELVORA_WINDOW_MANAGERS[@]}")
+    fonts-dejavu-core dunst dex xfce4-session x11-xserver-utils "${KELVORA_WINDOW_MANAGERS[@]}")
 # GNOME Shell 43 without a screen on Wayland, with XWayland, and the GTK window typed into beside
 # KelVora (zenity); the shell's own fonts; the dock and the status icons that Ubuntu adds to it.
 KELVORA_GNOME_PACKAGES=(gnome-shell gnome-session-bin xwayland fonts-cantarell libgtk-3-bin zenity
