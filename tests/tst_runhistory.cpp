@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 KelVora developers
 // SPDX-License-Identifier: MIT
 
+#include "logline.h"
 #include "lostruns.h"
+#include "runfiles.h"
 #include "runhistory.h"
 
 #include <QDir>
@@ -87,6 +89,8 @@ private Q_SLOTS:
     void historyThatCannotBeWritten_data();
     void historyThatCannotBeWritten();
     void endKeptUntilHistoryCanBeWritten();
+    void endWrittenIntoRoomKeptForIt();
+    void startKeptAtALaterMinute();
     void runsAtOnceLoseNothing();
     void crashLoopFoldedOnce();
     void runFileWithoutRunPutAside_data();
@@ -332,6 +336,51 @@ void TestRunHistory::endKeptUntilHistoryCanBeWritten()
     const RunsRead read = readRuns(m_state->path());
     QCOMPARE(endsOf(read.runs), (QList<RunEnd> {RunEnd::SessionEnded, RunEnd::Running}));
     QCOMPARE(read.runs[0].ended, lostStart.addSecs(60));
+}
+
+// A disk too full for a new file: the end goes into the room that the start left in the run's file.
+void TestRunHistory::endWrittenIntoRoomKeptForIt()
+{
+    const RunRecord started = runIn(u"/home/ann/a folder with a long name, as folders have"_qs, lostStart);
+    const QString path = runningFile(started);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(!writeRunFile(path, started, true));
+    const qint64 size = QFileInfo(path).size();
+
+    RunRecord ended = started;
+    ended.lastMinute = readLogLine(lostRunsLine);
+    QVERIFY(ended.lastMinute);
+    ended.end = RunEnd::SessionEnded;
+    ended.ended = lostStart.addDays(1);
+    QVERIFY(!writeRunFileInPlace(path, ended));
+    QCOMPARE(QFileInfo(path).size(), size);
+    QCOMPARE(readRunFile(path), ended);
+
+    // a file without the room is left as it was
+    QVERIFY(!writeRunFile(path, started));
+    const QByteArray before = contents(path);
+    QVERIFY(writeRunFileInPlace(path, ended));
+    QCOMPARE(contents(path), before);
+}
+
+// A run whose start could not be kept in running/ (a full disk, here a file in its place) is kept
+// there at a counted minute once it can be, so that a kill after that is known.
+void TestRunHistory::startKeptAtALaterMinute()
+{
+    put(m_state->filePath(u"running"_qs), "in the way");
+    {
+        CurrentRun run(m_state->path(), m_counting->path());
+        QVERIFY(run.start(lostStart));
+        QVERIFY(QFile::remove(m_state->filePath(u"running"_qs)));
+        const std::optional<LoggedMinute> minute = readLogLine(lostRunsLine);
+        QVERIFY(minute);
+        run.noteMinute(*minute);
+        QCOMPARE(endsOf(readRuns(m_state->path()).runs), QList<RunEnd> {RunEnd::Running});
+        // killed here: nothing of it is written at its end
+    }
+    const FoldedRuns folded = foldLostRuns(m_state->path());
+    QCOMPARE(endsOf(folded.lostRuns), QList<RunEnd> {RunEnd::Unexpected});
+    QCOMPARE(folded.lostRuns[0].started, lostStart);
 }
 
 void TestRunHistory::runsAtOnceLoseNothing()

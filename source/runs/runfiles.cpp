@@ -16,6 +16,9 @@ constexpr QStringView runSuffix = u".run";
 constexpr QStringView lockSuffix = u".lock";
 // A whole log line is some 54 bytes; anything much longer is no line of ours.
 constexpr qint64 longestLogLine = 256;
+// What an end adds to a run's line at most: its last minute with the counters (some 70 bytes), when
+// it ended (25) and how (13).
+constexpr qsizetype roomForEnd = 160;
 
 // The counted minute that the log in the run's folder holds, when it is that run's: one it wrote
 // after its start. The log of a run that never counted a minute is an earlier run's.
@@ -111,14 +114,36 @@ std::optional<RunRecord> readRunFile(const QString &path)
     return run;
 }
 
-std::optional<QString> writeRunFile(const QString &path, const RunRecord &run)
+std::optional<QString> writeRunFile(const QString &path, const RunRecord &run, bool withRoomForEnd)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
-    const QByteArray data = runRecordHeader() + runRecordLine(run);
+    QByteArray data = runRecordHeader() + runRecordLine(run);
+    if (withRoomForEnd) {
+        data += QByteArray(roomForEnd, ' ') + '\n';
+    }
     if (file.write(data) != data.size() || !file.flush() || !file.commit()) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> writeRunFileInPlace(const QString &path, const RunRecord &run)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) {
+        return file.errorString();
+    }
+    QByteArray data = runRecordHeader() + runRecordLine(run);
+    // the rest of the room stays a blank line; a file that has too little is left as it is
+    const qint64 room = file.size() - data.size();
+    if (room < 1) {
+        return u"no room left in it for the run's end"_qs;
+    }
+    data += QByteArray(room - 1, ' ') + '\n';
+    if (file.write(data) != data.size() || !file.flush()) {
         return file.errorString();
     }
     return std::nullopt;

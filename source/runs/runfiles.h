@@ -37,5 +37,12 @@ RunRecord asItStands(RunRecord run, const QFileInfo &runFile, bool processGone);
 /// The run that a run's file holds; none for a file that holds none.
 std::optional<RunRecord> readRunFile(const QString &path);
 
-/// Replaces the run's file at @p path with @p run, whole. Returns the system's reason for a failure.
-[[nodiscard]] std::optional<QString> writeRunFile(const QString &path, const RunRecord &run);
+/// Replaces the run's file at @p path with @p run, whole, and with room for its end where @p withRoomForEnd
+/// (a blank line that readers pass over), which writeRunFileInPlace() can then use. Returns the
+/// system's reason for a failure.
+[[nodiscard]] std::optional<QString> writeRunFile(const QString &path, const RunRecord &run, bool withRoomForEnd = false);
+
+/// Writes @p run over the file at @p path within the room it holds, for a disk too full for a new
+/// file: a close is then still recorded as a close. Not whole at every moment, as writeRunFile() is;
+/// for when that fails. Returns the system's reason for a failure.
+[[nodiscard]] std::optional<QString> writeRunFileInPlace(const QString &path, const RunRecord &run);

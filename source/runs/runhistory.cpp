@@ -75,6 +75,19 @@ std::optional<QString> CurrentRun::start(const QDateTime &at)
 {
     m_run.started = at;
     m_key = QString::number(QCoreApplication::applicationPid()) % u'-' % QString::number(at.toMSecsSinceEpoch());
+    return keep();
+}
+
+void CurrentRun::noteMinute(const LoggedMinute &minute)
+{
+    m_run.lastMinute = minute;
+    if (!m_kept && !m_finished && !m_key.isEmpty()) {
+        [[maybe_unused]] const std::optional<QString> stillNot = keep();
+    }
+}
+
+std::optional<QString> CurrentRun::keep()
+{
     const QString running = runningFolder(m_folder);
     if (const std::optional<QString> problem = makeHistoryFolder(m_folder)) {
         return u"cannot keep this run in the history of runs: "_qs % *problem;
@@ -82,16 +95,19 @@ std::optional<QString> CurrentRun::start(const QDateTime &at)
     if (!QDir().mkpath(running)) {
         return u"cannot keep this run in the history of runs: cannot make the folder "_qs % nativePath(running);
     }
-    m_lock = std::make_unique<QLockFile>(QDir(running).filePath(runLockName(m_key)));
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        return u"cannot keep this run in the history of runs: cannot make "_qs % nativePath(m_lock->fileName())
-            % u": " % whyNoLock(*m_lock);
+    if (!m_lock || !m_lock->isLocked()) {
+        m_lock = std::make_unique<QLockFile>(QDir(running).filePath(runLockName(m_key)));
+        m_lock->setStaleLockTime(0);
+        if (!m_lock->tryLock(0)) {
+            return u"cannot keep this run in the history of runs: cannot make "_qs % nativePath(m_lock->fileName())
+                % u": " % whyNoLock(*m_lock);
+        }
     }
     const QString path = QDir(running).filePath(runFileName(m_key));
-    if (const std::optional<QString> failure = writeRunFile(path, m_run)) {
+    if (const std::optional<QString> failure = writeRunFile(path, m_run, true)) {
         return u"cannot keep this run in the history of runs: "_qs % nativePath(path) % u": " % *failure;
     }
+    m_kept = true;
     return std::nullopt;
 }
 
@@ -107,9 +123,13 @@ std::optional<QString> CurrentRun::finish(RunEnd how, const QDateTime &at)
     // history that cannot be written, leaves the end for the next start to write, and never a run
     // taken for a lost one. One whose start could not be written there, a full disk say, still
     // gets its record if the history takes it now.
-    const bool kept = m_lock && m_lock->isLocked();
+    // On a disk too full for a new file, the end goes into the room that the start kept for it.
+    const bool kept = m_kept;
     const QString runFile = QDir(runningFolder(m_folder)).filePath(runFileName(m_key));
-    const std::optional<QString> notKept = kept ? writeRunFile(runFile, m_run) : std::nullopt;
+    std::optional<QString> notKept = kept ? writeRunFile(runFile, m_run) : std::nullopt;
+    if (notKept && !writeRunFileInPlace(runFile, m_run)) {
+        notKept.reset();
+    }
     HistoryFile history(m_folder);
     std::optional<QString> failure = history.openLocked();
     if (!failure) {
@@ -118,10 +138,10 @@ std::optional<QString> CurrentRun::finish(RunEnd how, const QDateTime &at)
             failure = history.path() % u": " % *failure;
         }
     }
-    if (kept) {
-        if (!failure) {
-            QFile::remove(runFile);
-        }
+    if (kept && !failure) {
+        QFile::remove(runFile);
+    }
+    if (m_lock) {
         m_lock->unlock();
     }
     if (!failure) {

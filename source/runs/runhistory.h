@@ -53,13 +53,15 @@ public:
     CurrentRun &operator=(const CurrentRun &) = delete;
 
     /// Records this run's start @p at, a local time, in running/, where the next start finds it
-    /// should this process be killed. Returns what kept it from it, e.g. "cannot keep this run in
-    /// the history of runs: cannot make the folder /home/ann/.local/state/kelvora/running"; nothing
-    /// when it is recorded. Call it once, before the first counted minute.
+    /// should this process be killed, with room for its end kept there for a disk that fills up
+    /// meanwhile. Returns what kept it from it, e.g. "cannot keep this run in the history of runs:
+    /// cannot make the folder /home/ann/.local/state/kelvora/running"; nothing when it is recorded.
+    /// Call it once, before the first counted minute.
     [[nodiscard]] std::optional<QString> start(const QDateTime &at);
 
-    /// Keeps the last counted minute, for the end; nothing is written.
-    void noteMinute(const LoggedMinute &minute) { m_run.lastMinute = minute; }
+    /// Keeps the last counted minute, for the end. A run whose start could not be recorded (a full
+    /// disk) is recorded now if it can be, in silence, as its start has said why it was not.
+    void noteMinute(const LoggedMinute &minute);
 
     /// Writes the run's end, @p how at @p at, into the history. Returns what kept it from it, e.g.
     /// "cannot write to /home/ann/.local/state/kelvora/runs.csv: No space left on device"; nothing
@@ -73,6 +75,10 @@ private:
     const QString m_folder;
     RunRecord m_run;
     QString m_key;
+    std::optional<QString> keep();
+
     std::unique_ptr<QLockFile> m_lock;
+    // whether its start is in running/
+    bool m_kept = false;
     bool m_finished = false;
 };

@@ -4,7 +4,9 @@
 #
 # The real program started in a folder on a full disk: the log keeps its previous line, the count
 # goes on, the failure is said once with the path and the system's reason, no temporary file is
-# left, and once space is freed the next counted minute writes again and says so once.
+# left, and once space is freed the next counted minute writes again and says so once. The history
+# of runs on a full disk: each trouble said once; a run closed while the disk is full recorded as
+# closed, and one started while it is full recorded once there is room, so that a kill is known.
 # The disk is a small tmpfs, mounted in a mount namespace of the test's own so that it goes when
 # the test ends; that needs root, and the test skips without it (exit status 77).
 # Usage: tst_fulldisk.sh path/to/kelvora
@@ -110,3 +112,56 @@ close_and_expect_success "$window" $pid
     [[ "$(tail -1 "$XDG_STATE_HOME/kelvora/runs.csv")" == *",closed,$session_dir/elsewhere" ]] ||
     fail "after space was freed the history holds: $(cat "$XDG_STATE_HOME/kelvora/runs.csv")"
 ok "space freed, closed: the run written after the earlier one: $(tail -1 "$XDG_STATE_HOME/kelvora/runs.csv")"
+
+# Closed while the history's disk is full: the start kept room for the end in its file in running/,
+# so the close is recorded as a close once there is room again, not taken for a lost run.
+history=$XDG_STATE_HOME/kelvora/runs.csv
+start_with_clock_at "@2026-12-16 09:26:57 x60" "$kelvora" 2>"$session_dir/closed.err"
+pid=$!
+wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/closed.err")"
+window=$(window_of $pid)
+wait_until 8 counted_minutes 2 || fail "title '$(title "$window")' before the disk filled"
+dd if=/dev/zero of="$disk/filler" bs=1k 2>/dev/null && fail "64 KiB of tmpfs took more than its size"
+close_and_expect_success "$window" $pid
+grep -qF "cannot write the end of this run into the history of runs" "$session_dir/closed.err" ||
+    fail "a close on a full disk said: $(cat "$session_dir/closed.err")"
+! grep -q "next start will take it for a run that ended unexpectedly" "$session_dir/closed.err" ||
+    fail "a close on a full disk was not kept: $(cat "$session_dir/closed.err")"
+rm "$disk/filler"
+start_with_clock_at "@2026-12-16 10:26:57" "$kelvora" 2>"$session_dir/after-close.err"
+pid=$!
+wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/after-close.err")"
+window=$(window_of $pid)
+[ ! -s "$session_dir/after-close.err" ] || fail "the start after a close on a full disk said: $(cat "$session_dir/after-close.err")"
+close_and_expect_success "$window" $pid
+ends=$(tail -n 2 "$history" | awk -F, '{ printf "%s:%s ", $5, ($4 != "") }')
+[ "$ends" = "closed:1 closed:1 " ] || fail "after a close on a full disk the history ends: $(tail -n 2 "$history")"
+ok "closed on a full disk: recorded as closed, with its end time, at the next start: $(tail -n 2 "$history" | head -n 1)"
+
+# Started while the history's disk is full: recorded once a counted minute finds room, so that a
+# kill after that is known at the next start.
+dd if=/dev/zero of="$disk/filler" bs=1k 2>/dev/null && fail "64 KiB of tmpfs took more than its size"
+start_with_clock_at "@2026-12-16 11:26:57 x60" "$kelvora" 2>"$session_dir/started-full.err"
+pid=$!
+wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/started-full.err")"
+window=$(window_of $pid)
+grep -q "cannot keep this run in the history of runs" "$session_dir/started-full.err" ||
+    fail "a start on a full disk said: $(cat "$session_dir/started-full.err")"
+wait_until 8 counted_minutes 1 || fail "title '$(title "$window")' on a full disk"
+rm "$disk/filler"
+freed_at=$(minutes_in_title)
+wait_until 8 counted_minutes $((freed_at + 2)) || fail "title '$(title "$window")' after the disk was freed"
+kept=$(find "$XDG_STATE_HOME/kelvora/running" -name '*.run' | wc -l)
+[ "$kept" = 1 ] || fail "$kept runs in running/ after the disk was freed"
+kill -KILL $pid
+wait $pid 2>/dev/null || true
+start_with_clock_at "@2026-12-16 12:26:57" "$kelvora" 2>"$session_dir/after-kill.err"
+pid=$!
+wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/after-kill.err")"
+window=$(window_of $pid)
+grep -q "ended unexpectedly" "$session_dir/after-kill.err" ||
+    fail "the start after a run started on a full disk and killed said: $(cat "$session_dir/after-kill.err")"
+close_and_expect_success "$window" $pid
+[[ "$(tail -n 2 "$history" | head -n 1)" == 2026-12-16T11:26:5*",unexpected,$session_dir/elsewhere" ]] ||
+    fail "the run started on a full disk and killed is recorded: $(tail -n 2 "$history")"
+ok "started on a full disk, killed once there was room: recorded as lost: $(tail -n 2 "$history" | head -n 1)"
