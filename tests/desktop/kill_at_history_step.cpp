@@ -5,7 +5,7 @@
 // takes in the history's folder, N from KELVORA_KILL_STEP: each making or opening of a file or
 // folder there, each write, flush to disk, truncation, rename or removal of one. Counting every
 // step, the test meets each moment of the history's writes, which random kills seldom do.
-// KELVORA_KILL_FOLDER names the folder; KELVORA_STEPS_FILE, when set, gets the count of steps taken.
+// KELVORA_KILL_FOLDER names the folder.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -15,7 +15,6 @@
 
 #include <bitset>
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,19 +47,13 @@ void note(int fd, bool tracked)
     }
 }
 
-// One more step in the folder: the one at which the program dies, or counted for the test.
+// One more step in the folder: the one at which the program dies, or counted towards it.
 void step()
 {
     ++steps;
     const char *at = std::getenv("KELVORA_KILL_STEP");
     if (at && std::atol(at) == steps) {
         kill(getpid(), SIGKILL);
-    }
-    if (const char *file = std::getenv("KELVORA_STEPS_FILE")) {
-        if (FILE *out = std::fopen(file, "w")) {
-            std::fprintf(out, "%ld\n", steps);
-            std::fclose(out);
-        }
     }
 }
 

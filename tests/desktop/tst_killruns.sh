@@ -47,23 +47,31 @@ whole_run() {
     [ "$(exit_status_of $pid)" = 0 ] || fail "a whole run ended with status $(exit_status_of $pid)"
 }
 
+# Starts a run that is killed at the given step of the history's writes, ended with SIGTERM if it
+# lives to start, and then a whole run; $status is the first run's exit status, 137 where the kill
+# came. The words say which run this is.
+kill_at_step_then_whole_run() {
+    local step=$1 which=$2 pid
+    LD_PRELOAD="$kill_at_step" KELVORA_KILL_FOLDER=$XDG_STATE_HOME KELVORA_KILL_STEP=$step "$kelvora" \
+        2>>"$session_dir/stderr" &
+    pid=$!
+    # quiet, or bash says "Killed" when it notices
+    {
+        wait_until 20 has_started_or_ended $pid || fail "$which, step $step: the program neither started nor ended"
+        has_ended $pid || kill -TERM $pid
+        wait_until 10 has_ended $pid || fail "$which, step $step: the program still runs 10 s after SIGTERM"
+        status=0
+        wait $pid || status=$?
+    } 2>/dev/null
+    [ "$status" = 137 ] || [ "$status" = 0 ] || fail "$which, step $step: exit status $status"
+    whole_run
+}
+
 # Each step of the history's writes in turn, until a run takes fewer steps than the one to kill at.
 step=1
 runs=0
 while :; do
-    LD_PRELOAD="$kill_at_step" KELVORA_KILL_FOLDER=$XDG_STATE_HOME KELVORA_KILL_STEP=$step \
-        KELVORA_STEPS_FILE=$session_dir/steps "$kelvora" 2>>"$session_dir/stderr" &
-    pid=$!
-    # quiet, or bash says "Killed" when it notices
-    {
-        wait_until 20 has_started_or_ended $pid || fail "step $step: the program neither started nor ended"
-        has_ended $pid || kill -TERM $pid
-        wait_until 10 has_ended $pid || fail "step $step: the program still runs 10 s after SIGTERM"
-        status=0
-        wait $pid || status=$?
-    } 2>/dev/null
-    [ "$status" = 137 ] || [ "$status" = 0 ] || fail "step $step: exit status $status"
-    whole_run
+    kill_at_step_then_whole_run $step "a run"
     now=$(count_runs "after a kill at step $step")
     added=$((now - runs))
     ends=$(ends_of_newest "$added" "after a kill at step $step")
@@ -100,17 +108,7 @@ export XDG_STATE_HOME=$session_dir/crash-loop
 step=1
 while :; do
     left_by_crash_loop
-    LD_PRELOAD="$kill_at_step" KELVORA_KILL_FOLDER=$XDG_STATE_HOME KELVORA_KILL_STEP=$step \
-        "$kelvora" 2>>"$session_dir/stderr" &
-    pid=$!
-    {
-        wait_until 20 has_started_or_ended $pid || fail "crash loop, step $step: the program neither started nor ended"
-        has_ended $pid || kill -TERM $pid
-        wait_until 10 has_ended $pid || fail "crash loop, step $step: the program still runs 10 s after SIGTERM"
-        status=0
-        wait $pid || status=$?
-    } 2>/dev/null
-    whole_run
+    kill_at_step_then_whole_run $step "crash loop"
     left=$(runs_csv "crash loop, after a kill at step $step" | tr -d '\r' | grep -c ",unexpected,$session_dir/crashing$" || true)
     [ "$left" = 3 ] || fail "crash loop: after a kill at step $step (status $status) the history holds $left of the 3 runs it left"
     [ "$status" = 137 ] || break
