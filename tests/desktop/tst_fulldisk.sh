@@ -155,6 +155,8 @@ start_at "@2026-12-16 12:26:57" "$session_dir/after-kill.err"
 grep -q "ended unexpectedly" "$session_dir/after-kill.err" ||
     fail "the start after a run started on a full disk and killed said: $(cat "$session_dir/after-kill.err")"
 close_and_expect_success "$window" $pid
-[[ "$(tail -n 2 "$history" | head -n 1)" == 2026-12-16T11:26:5*",unexpected,$session_dir/elsewhere" ]] ||
+# started on a clock at 11:26:57 that runs 60 times as fast: a slow start (the sanitizers' build on
+# a busy machine) is recorded minutes later
+[[ "$(tail -n 2 "$history" | head -n 1)" == 2026-12-16T11:*",unexpected,$session_dir/elsewhere" ]] ||
     fail "the run started on a full disk and killed is recorded: $(tail -n 2 "$history")"
 ok "started on a full disk, killed once there was room: recorded as lost: $(tail -n 2 "$history" | head -n 1)"
