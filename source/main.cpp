@@ -9,6 +9,7 @@
 #include "desktopnotifier.h"
 #include "display.h"
 #include "earlierruns.h"
+#include "folderpaths.h"
 #include "frmkelvora.h"
 #include "lostruns.h"
 #include "preferences.h"
@@ -170,7 +171,7 @@ int main(int argc, char *argv[])
     }
 
     const QString historyFolder = runHistoryFolder();
-    CurrentRun run(historyFolder, claim.folder());
+    CurrentRun run(historyFolder, currentFolderPath());
     // before this run counts: the log in this folder may hold the last minute of a run lost here
     const FoldedRuns folded = foldLostRuns(historyFolder);
     QStringList startProblems;

@@ -502,7 +502,7 @@ void TestEarlierRuns::notes()
 void TestEarlierRuns::runningRunReachesNow()
 {
     RunsFixture history({morning});
-    CurrentRun current(history.folder().path(), u"/home/ann/counting"_qs);
+    CurrentRun current(history.folder().path(), QByteArray("/home/ann/counting"));
     QVERIFY(!current.start(at(12, 17, 9, 40, 5)));
     EarlierRunsWindow *window = history.open();
     QVERIFY(window);
@@ -593,7 +593,7 @@ void TestEarlierRuns::followsRunsElsewhere()
     QCOMPARE(cell(table, 2, howItEnded), u"Ended with the session"_qs);
 
     // another process starts counting, in another folder, and later closes
-    CurrentRun elsewhere(history.folder().path(), u"/home/ann/elsewhere"_qs);
+    CurrentRun elsewhere(history.folder().path(), QByteArray("/home/ann/elsewhere"));
     QVERIFY(!elsewhere.start(at(12, 17, 9, 40, 5)));
     QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 5, 10000);
     QCOMPARE(cell(table, 0, howItEnded), u"Running"_qs);
@@ -620,7 +620,7 @@ void TestEarlierRuns::followsItsOwnRun()
 {
     RunsFixture history({morning});
     QTemporaryDir counting;
-    CurrentRun own(history.folder().path(), counting.path());
+    CurrentRun own(history.folder().path(), QFile::encodeName(counting.path()));
     QVERIFY(!own.start(at(12, 17, 9, 40, 5)));
     EarlierRunsWindow *window = history.open();
     QVERIFY(window);

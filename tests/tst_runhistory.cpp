@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,12 @@
 #include <QTimeZone>
 
 #include <atomic>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -91,6 +98,8 @@ private Q_SLOTS:
     void endKeptUntilHistoryCanBeWritten();
     void endWrittenIntoRoomKeptForIt();
     void startKeptAtALaterMinute();
+    void lostRunInOddlyNamedFolder_data();
+    void lostRunInOddlyNamedFolder();
     void runsAtOnceLoseNothing();
     void crashLoopFoldedOnce();
     void runFileWithoutRunPutAside_data();
@@ -119,7 +128,7 @@ QString TestRunHistory::runningFile(const RunRecord &run) const
 
 void TestRunHistory::runFromStartToEnd()
 {
-    CurrentRun run(m_state->path(), m_counting->path());
+    CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
     QCOMPARE(run.start(lostStart).value_or(QString()), QString());
 
     RunsRead read = readRuns(m_state->path());
@@ -148,7 +157,7 @@ void TestRunHistory::lockLeftEmptyTakenOver()
     put(lock, {});
     setModified(lock, QDateTime::currentDateTime().addSecs(-10));
 
-    CurrentRun run(m_state->path(), m_counting->path());
+    CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
     QCOMPARE(run.start(lostStart).value_or(QString()), QString());
     QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
     QCOMPARE(run.finish(RunEnd::Closed, lostStart.addSecs(40)).value_or(QString()), QString());
@@ -191,7 +200,7 @@ void TestRunHistory::lostRunWrittenAtNextStart()
 
     // a start in another folder learns of it too
     QTemporaryDir elsewhere;
-    CurrentRun run(m_state->path(), elsewhere.path());
+    CurrentRun run(m_state->path(), QFile::encodeName(elsewhere.path()));
     QCOMPARE(run.start(now).value_or(QString()), QString());
     const FoldedRuns folded = foldLostRuns(m_state->path());
     QCOMPARE(folded.problems, QStringList());
@@ -218,7 +227,7 @@ void TestRunHistory::runningRunLeftAlone()
     QVERIFY(lock.tryLock(0));
 
     QTemporaryDir elsewhere;
-    CurrentRun run(m_state->path(), elsewhere.path());
+    CurrentRun run(m_state->path(), QFile::encodeName(elsewhere.path()));
     QVERIFY(!run.start(now));
     QVERIFY(foldLostRuns(m_state->path()).lostRuns.isEmpty());
     QVERIFY(QFile::exists(file));
@@ -238,7 +247,7 @@ void TestRunHistory::endCutShortNotWrittenTwice()
     put(runningFile(closed), runRecordHeader() + runRecordLine(closed));
     put(runningFile(killed), runRecordHeader() + runRecordLine(killed));
 
-    CurrentRun run(m_state->path(), m_counting->path());
+    CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
     QVERIFY(!run.start(now));
     QCOMPARE(foldLostRuns(m_state->path()).lostRuns.size(), 1);
     QCOMPARE(
@@ -261,7 +270,7 @@ void TestRunHistory::damagedHistoryKeptAndRead()
     QVERIFY(
         read.damage().startsWith(u"4 lines of "_qs + QDir::toNativeSeparators(historyPath()) + u", the first line 3"));
 
-    CurrentRun run(m_state->path(), m_counting->path());
+    CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
     QVERIFY(!run.start(now));
     const QStringList problems = foldLostRuns(m_state->path()).problems;
     QVERIFY2(problems.size() == 1 && problems[0].contains(u"is damaged"), qPrintable(problems.join(u'\n')));
@@ -311,7 +320,7 @@ void TestRunHistory::historyThatCannotBeWritten()
                   "unreadable); ctest runs it without that privilege on Linux");
         }
     }
-    CurrentRun run(m_state->path(), m_counting->path());
+    CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
     QCOMPARE(run.start(now).value_or(QString()), QString());
     const QStringList problems = foldLostRuns(m_state->path()).problems;
     QVERIFY2(problems.size() == 1 && problems[0].contains(QDir::toNativeSeparators(historyPath()) + u": " + reason),
@@ -324,13 +333,13 @@ void TestRunHistory::endKeptUntilHistoryCanBeWritten()
 {
     QVERIFY(QDir().mkpath(historyPath()));
     {
-        CurrentRun run(m_state->path(), m_counting->path());
+        CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
         QVERIFY(!run.start(lostStart));
         QVERIFY(run.finish(RunEnd::SessionEnded, lostStart.addSecs(60)));
     }
     QVERIFY(QDir().rmdir(historyPath()));
     // the end the run could not write is written as it was, not as a lost run
-    CurrentRun next(m_state->path(), m_counting->path());
+    CurrentRun next(m_state->path(), QFile::encodeName(m_counting->path()));
     QVERIFY(!next.start(now));
     QVERIFY(foldLostRuns(m_state->path()).lostRuns.isEmpty());
     const RunsRead read = readRuns(m_state->path());
@@ -369,7 +378,7 @@ void TestRunHistory::startKeptAtALaterMinute()
 {
     put(m_state->filePath(u"running"_qs), "in the way");
     {
-        CurrentRun run(m_state->path(), m_counting->path());
+        CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
         QVERIFY(run.start(lostStart));
         QVERIFY(QFile::remove(m_state->filePath(u"running"_qs)));
         const std::optional<LoggedMinute> minute = readLogLine(lostRunsLine);
@@ -381,6 +390,52 @@ void TestRunHistory::startKeptAtALaterMinute()
     const FoldedRuns folded = foldLostRuns(m_state->path());
     QCOMPARE(endsOf(folded.lostRuns), QList<RunEnd> {RunEnd::Unexpected});
     QCOMPARE(folded.lostRuns[0].started, lostStart);
+}
+
+void TestRunHistory::lostRunInOddlyNamedFolder_data()
+{
+    QTest::addColumn<QByteArray>("name");
+
+    QTest::newRow("a line break") << QByteArray("new\nline");
+    QTest::newRow("bytes that are no text") << QByteArray("bad\xff\xfe");
+}
+
+// The next start reads the last minute of a run killed in a folder whose name the history's text
+// cannot hold as it is, from that folder's log.
+void TestRunHistory::lostRunInOddlyNamedFolder()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps names as text, without line breaks");
+#else
+    QFETCH(QByteArray, name);
+    const QByteArray folder = QFile::encodeName(m_counting->path()) + '/' + name;
+    const QByteArray logPath = folder + "/kelvora.log";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    // QTemporaryDir reaches names by text, and so cannot remove these
+    const auto removeFolder = qScopeGuard([&] {
+        ::unlink(logPath.constData());
+        ::rmdir(folder.constData());
+    });
+    const int log = ::open(logPath.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(log >= 0);
+    QCOMPARE(::write(log, lostRunsLine.constData(), size_t(lostRunsLine.size())), ssize_t(lostRunsLine.size()));
+    QCOMPARE(::close(log), 0);
+    {
+        CurrentRun run(m_state->path(), folder);
+        QVERIFY(!run.start(lostStart));
+        // killed here: nothing of it is written at its end
+    }
+
+    const FoldedRuns folded = foldLostRuns(m_state->path());
+    QCOMPARE(folded.problems, QStringList());
+    QCOMPARE(folded.lostRuns.size(), 1);
+    QCOMPARE(folded.lostRuns[0].countedMinutes(), qint64(192));
+    const RunsRead read = readRuns(m_state->path());
+    QCOMPARE(read.runs.size(), 1);
+    QCOMPARE(read.runs[0].countedMinutes(), qint64(192));
+    // the history holds the name as text, its line break as the picture of one
+    QCOMPARE(read.runs[0].folder, QFile::decodeName(folder).replace(u'\n', QChar(0x240A)));
+#endif
 }
 
 void TestRunHistory::runsAtOnceLoseNothing()
@@ -396,7 +451,7 @@ void TestRunHistory::runsAtOnceLoseNothing()
             const QString folder = u"/home/ann/"_qs + QString::number(writer);
             for (int i = 0; i < runsEach; ++i) {
                 // each run of its own, by its start
-                CurrentRun run(state, folder);
+                CurrentRun run(state, QFile::encodeName(folder));
                 const QDateTime started = lostStart.addSecs(writer * 100000 + i * 60);
                 failures += run.start(started).has_value();
                 failures += run.finish(RunEnd::Closed, started.addSecs(30)).has_value();

@@ -3,6 +3,7 @@
 
 #include "runfiles.h"
 
+#include "folderpaths.h"
 #include "historyfile.h"
 #include "locks.h"
 #include "runningtimelog.h"
@@ -20,12 +21,42 @@ constexpr qint64 longestLogLine = 256;
 // it ended (25) and how (13).
 constexpr qsizetype roomForEnd = 160;
 
+// The run's folder byte for byte, e.g. "folder-path,/home/ann/new%0Aline", for a name that the
+// run's line cannot carry as it is: one that is no valid text, or that holds a line break. It goes
+// before the run's line, so that a reader that knows no such line reads past it to the run.
+constexpr QByteArrayView folderPathField = "folder-path,";
+
+QByteArray folderPathLine(const RunRecord &run)
+{
+    if (run.folderPath.isEmpty()) {
+        return {};
+    }
+    return folderPathField.toByteArray() + run.folderPath.toPercentEncoding("/") + '\n';
+}
+
+std::optional<QByteArray> readFolderPathLine(QByteArrayView line)
+{
+    if (!line.startsWith(folderPathField)) {
+        return std::nullopt;
+    }
+    return QByteArray::fromPercentEncoding(line.sliced(folderPathField.size()).trimmed().toByteArray());
+}
+
+// The run as its file holds it: without the room for its end, which writeRunFileInPlace() fills.
+QByteArray runFileContents(const RunRecord &run)
+{
+    return runRecordHeader() + folderPathLine(run) + runRecordLine(run);
+}
+
 // The counted minute that the log in the run's folder holds, when it is that run's: one it wrote
 // after its start. The log of a run that never counted a minute is an earlier run's.
 std::optional<LoggedMinute> loggedMinuteOf(const RunRecord &run, const QFileInfo &runFile)
 {
-    QFile log(QDir(QDir::fromNativeSeparators(run.folder)).filePath(RunningTimeLog::fileName.toString()));
-    if (!log.open(QIODevice::ReadOnly)) {
+    // a run of an older KelVora has only its folder's text
+    const QByteArray folder
+        = run.folderPath.isEmpty() ? QFile::encodeName(QDir::fromNativeSeparators(run.folder)) : run.folderPath;
+    QFile log;
+    if (!openForReading(log, folder + '/' + QFile::encodeName(RunningTimeLog::fileName.toString()))) {
         return std::nullopt;
     }
     const std::optional<LoggedMinute> minute = readLogLine(log.read(longestLogLine + 1));
@@ -106,11 +137,20 @@ std::optional<RunRecord> readRunFile(const QString &path)
         return std::nullopt;
     }
     std::optional<RunRecord> run;
-    forEachLine(file, [&run](qint64, QByteArrayView line) {
-        if (!holdsNoRun(line)) {
+    QByteArray folderPath;
+    forEachLine(file, [&run, &folderPath](qint64, QByteArrayView line) {
+        if (holdsNoRun(line)) {
+            return;
+        }
+        if (const std::optional<QByteArray> path = readFolderPathLine(line)) {
+            folderPath = *path;
+        } else {
             run = readRunRecordLine(line);
         }
     });
+    if (run) {
+        run->folderPath = folderPath;
+    }
     return run;
 }
 
@@ -120,7 +160,7 @@ std::optional<QString> writeRunFile(const QString &path, const RunRecord &run, b
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
-    QByteArray data = runRecordHeader() + runRecordLine(run);
+    QByteArray data = runFileContents(run);
     if (withRoomForEnd) {
         data += QByteArray(roomForEnd, ' ') + '\n';
     }
@@ -136,7 +176,7 @@ std::optional<QString> writeRunFileInPlace(const QString &path, const RunRecord 
     if (!file.open(QIODevice::ReadWrite)) {
         return file.errorString();
     }
-    QByteArray data = runRecordHeader() + runRecordLine(run);
+    QByteArray data = runFileContents(run);
     // the rest of the room stays a blank line; a file that has too little is left as it is
     const qint64 room = file.size() - data.size();
     if (room < 1) {

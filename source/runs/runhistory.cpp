@@ -64,9 +64,10 @@ RunsRead readRuns(const QString &folder)
     return read;
 }
 
-CurrentRun::CurrentRun(const QString &historyFolder, const QString &countingFolder) : m_folder(historyFolder)
+CurrentRun::CurrentRun(const QString &historyFolder, const QByteArray &countingFolder) : m_folder(historyFolder)
 {
-    m_run.folder = nativePath(countingFolder);
+    m_run.folder = nativePath(QFile::decodeName(countingFolder));
+    m_run.folderPath = countingFolder;
 }
 
 CurrentRun::~CurrentRun() = default;

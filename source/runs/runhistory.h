@@ -46,8 +46,9 @@ RunsRead readRuns(const QString &folder);
 class CurrentRun
 {
 public:
-    /// For a run counting in @p countingFolder, written into the history in @p historyFolder.
-    CurrentRun(const QString &historyFolder, const QString &countingFolder);
+    /// For a run counting in @p countingFolder, as the system names it (currentFolderPath()),
+    /// written into the history in @p historyFolder.
+    CurrentRun(const QString &historyFolder, const QByteArray &countingFolder);
     ~CurrentRun();
     CurrentRun(const CurrentRun &) = delete;
     CurrentRun &operator=(const CurrentRun &) = delete;

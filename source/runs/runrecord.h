@@ -35,6 +35,9 @@ struct RunRecord {
     RunEnd end = RunEnd::Running;
     /// The folder it counted in, as the system writes it, e.g. "/home/ann" or "C:\Users\ann".
     QString folder;
+    /// The same folder byte for byte as the system names it, where that is known: for a run that
+    /// has not ended, whose log the history still reads. Not in the history, which holds text.
+    QByteArray folderPath;
 
     /// The minutes counted, 0 before the first, e.g. 192 for 3 hours and 12 minutes.
     qint64 countedMinutes() const;

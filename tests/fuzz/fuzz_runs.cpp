@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         runsReport(before, format);
     }
 
-    CurrentRun run(state.path(), u"/home/ann"_qs);
+    CurrentRun run(state.path(), QByteArray("/home/ann"));
     expect(!run.start(now), "a run's start was not written");
     expect(!run.finish(RunEnd::Closed, now.addSecs(60)), "a run's end was not written");
     expect(contents(history).startsWith(bytes), "the history's earlier bytes were changed");

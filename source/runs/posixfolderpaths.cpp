@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "folderpaths.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+QByteArray currentFolderPath()
+{
+    QByteArray path(256, Qt::Uninitialized);
+    while (::getcwd(path.data(), size_t(path.size())) == nullptr) {
+        if (errno != ERANGE) {
+            return {};
+        }
+        path.resize(path.size() * 2);
+    }
+    path.truncate(qsizetype(std::strlen(path.constData())));
+    return path;
+}
+
+bool openForReading(QFile &file, const QByteArray &path)
+{
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+}

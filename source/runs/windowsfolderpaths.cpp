@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "folderpaths.h"
+
+#include <QDir>
+#include <QFile>
+
+// Windows keeps names as text, which Qt's names hold whole.
+QByteArray currentFolderPath()
+{
+    return QFile::encodeName(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+bool openForReading(QFile &file, const QByteArray &path)
+{
+    file.setFileName(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly);
+}
