@@ -3,8 +3,10 @@
 #
 # Sourced by the other scripts: installs the Debian packages they name when they are missing.
 
-# The packages that building and running need; the scripts add their own to these.
-KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation)
+# The packages that building and running need, lupdate and lrelease for the translations among
+# them; the scripts add their own to these.
+KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins
+    fonts-liberation)
 # The other desktops' window managers that the window test runs under: GNOME's, KDE Plasma's with
 # its default frame, and MATE's with the settings and theme it will not start without.
 KELVORA_WINDOW_MANAGERS=(mutter kwin-x11 kwin-style-breeze marco mate-settings-daemon-common mate-themes)

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,12 @@
 
 namespace
 {
+// What a start says once the application object exists, which Qt's translators need; what it says
+// before, on the command line and to a later start, stays as it is written.
+struct StartText {
+    Q_DECLARE_TR_FUNCTIONS(KelVora)
+};
+
 // The running one answers within milliseconds once its event loop runs; a start of its own may
 // take a few seconds on a busy machine before it listens.
 constexpr std::chrono::seconds handOverTimeout {5};
@@ -91,8 +98,9 @@ void tellWhatTheStartFound(const QList<RunRecord> &lostRuns, const QStringList &
         std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
         sentences.append(asSentence(problem));
     }
-    const QString body = sentences.join(u' ') + u" Counting goes on.";
-    desktopNotifier(icon, parent)->notify(u"The history of runs needs attention"_qs, body, DesktopNotifier::Weight::Warning);
+    const QString body = StartText::tr("%1 Counting goes on.").arg(sentences.join(u' '));
+    desktopNotifier(icon, parent)->notify(
+        StartText::tr("The history of runs needs attention"), body, DesktopNotifier::Weight::Warning);
 }
 
 // Shows the running time where the desktop shows no title: on the window's taskbar button or its
@@ -116,7 +124,7 @@ void showRunningTimeAtAGlance(frmKelVora &window, Preferences &preferences)
         status->setShown(shown);
         if (const QString problem = preferences.setStatusItemShown(shown); !problem.isEmpty()) {
             std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
-            notifier->notify(u"KelVora cannot keep this setting for its next start"_qs, asSentence(problem),
+            notifier->notify(StartText::tr("KelVora cannot keep this setting for its next start"), asSentence(problem),
                 DesktopNotifier::Weight::Warning);
         }
     });
@@ -136,6 +144,15 @@ void endRunAtExit()
         endOfRun(RunEnd::SessionEnded);
         std::fflush(nullptr);
         std::_Exit(0);
+    }
+}
+
+// The program's texts in the user's language, where a translation of them is built in.
+void installTranslations(QCoreApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(), u"kelvora"_qs, u"_"_qs, u":/i18n"_qs)) {
+        QCoreApplication::installTranslator(translator);
     }
 }
 } // namespace
@@ -160,14 +177,16 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(frmKelVora::programTitle.toString());
+    installTranslations(app);
     // before the run is in the history, so that a session that ends while it starts ends it cleanly
     SessionEnd sessionEnd;
     QObject::connect(&sessionEnd, &SessionEnd::quitRequested, &app, &QCoreApplication::quit);
     installAccessibleInterfaces();
     installRunsAccessibleInterfaces();
     if (!claim.answerLaterStarts()) {
-        std::fprintf(stderr, "kelvora: a later start in %s cannot reach this one (%s)\n",
-            qUtf8Printable(claim.folder()), qUtf8Printable(claim.problem()));
+        std::fprintf(stderr, "%s\n",
+            qUtf8Printable(StartText::tr("kelvora: a later start in %1 cannot reach this one (%2)")
+                               .arg(claim.folder(), claim.problem())));
     }
 
     const QString historyFolder = runHistoryFolder();

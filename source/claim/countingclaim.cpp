@@ -47,9 +47,9 @@ QString lockProblem(QLockFile::LockError error)
 {
     switch (error) {
     case QLockFile::PermissionError:
-        return u"permission denied"_qs;
+        return CountingClaim::tr("permission denied");
     case QLockFile::UnknownError:
-        return u"the system refused it (a full disk?)"_qs;
+        return CountingClaim::tr("the system refused it (a full disk?)");
     case QLockFile::NoError:
     case QLockFile::LockFailedError:
         break;
@@ -80,7 +80,7 @@ QString CountingClaim::folder() const
 CountingClaim::Outcome CountingClaim::claim()
 {
     if (m_lock.fileName().isEmpty()) {
-        m_problem = u"there is no folder of the user's own for its lock file"_qs;
+        m_problem = tr("there is no folder of the user's own for its lock file");
         return Outcome::Unchecked;
     }
     // a lock left empty by a start killed while it made it names nobody, and is taken over
@@ -91,7 +91,7 @@ CountingClaim::Outcome CountingClaim::claim()
         m_lock.getLockInfo(&m_holder, nullptr, nullptr);
         return Outcome::HeldElsewhere;
     }
-    m_problem = u"cannot create the lock file "_qs % m_lock.fileName() % u": " % lockProblem(m_lock.error());
+    m_problem = tr("cannot create the lock file %1: %2").arg(m_lock.fileName(), lockProblem(m_lock.error()));
     return Outcome::Unchecked;
 }
 
@@ -105,7 +105,7 @@ bool CountingClaim::askHolderToComeUp(std::chrono::milliseconds timeout, const Q
             break;
         }
         if (deadline.hasExpired()) {
-            m_problem = u"it does not listen: "_qs % holder.errorString();
+            m_problem = tr("it does not listen: %1").arg(holder.errorString());
             return false;
         }
         holder.abort();
@@ -117,12 +117,12 @@ bool CountingClaim::askHolderToComeUp(std::chrono::milliseconds timeout, const Q
     const std::optional<qint64> pid = HandOver::readAnswer(holder.readLine(longestAnswer));
     // a start that has said "nothing started" must not see the window come up after all
     if (!pid || deadline.hasExpired()) {
-        m_problem = u"it does not answer"_qs;
+        m_problem = tr("it does not answer");
         return false;
     }
     holder.write(HandOver::confirmation);
     if (!holder.waitForBytesWritten(remainingMs(deadline)) && holder.bytesToWrite() > 0) {
-        m_problem = u"it does not answer"_qs;
+        m_problem = tr("it does not answer");
         return false;
     }
     holder.disconnectFromServer();
@@ -138,7 +138,7 @@ bool CountingClaim::answerLaterStarts()
     // a run that was killed leaves its socket behind; the claim is this process's, so the socket is no one's
     QLocalServer::removeServer(name);
     if (!m_server->listen(name)) {
-        m_problem = u"cannot listen at "_qs % name % u": " % m_server->errorString();
+        m_problem = tr("cannot listen at %1: %2").arg(name, m_server->errorString());
         delete m_server;
         m_server = nullptr;
         return false;

@@ -3,11 +3,16 @@
 
 #include "targetdate.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
 namespace
 {
+struct TargetDateText {
+    Q_DECLARE_TR_FUNCTIONS(TargetDate)
+};
+
 constexpr int twoDigitYearBase = 2000;
 const QDate exampleDate(2027, 3, 14);
 constexpr QStringView isoFormat = u"yyyy-MM-dd";
@@ -133,8 +138,9 @@ DaysRemaining daysRemaining(const QString &targetDate, const QDate &today, const
     if (!target) {
         const QString example = exampleTargetDate(locale);
         const QString iso = isoExample();
-        const QString forms = example == iso ? example : example % u" or " % iso;
-        return {u"?"_qs, u"Not read as a date; type one like " % forms % u", optionally with a time"};
+        const QString forms = example == iso ? example : TargetDateText::tr("%1 or %2").arg(example, iso);
+        return {u"?"_qs, TargetDateText::tr("Not read as a date; type one like %1, optionally with a time").arg(forms)};
     }
-    return {QString::number(today.daysTo(*target)), u"until " % locale.toString(*target, QLocale::LongFormat)};
+    return {QString::number(today.daysTo(*target)),
+        TargetDateText::tr("until %1").arg(locale.toString(*target, QLocale::LongFormat))};
 }

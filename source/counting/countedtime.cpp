@@ -5,10 +5,16 @@
 
 #include "runningtime.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace
 {
+struct CountedTimeText {
+    Q_DECLARE_TR_FUNCTIONS(CountedTime)
+};
+
 constexpr qint64 minutesPerHour = RunningTime::minutesPerHour;
 constexpr qint64 minutesPerDay = minutesPerHour * RunningTime::hoursPerDay;
 constexpr qint64 daysPerWeek = 7;
@@ -40,16 +46,16 @@ QString durationText(qint64 minutes)
     }
     const qint64 days = minutes / minutesPerDay;
     const qint64 hours = minutes % minutesPerDay / minutesPerHour;
-    const QString rest = QString::number(minutes % minutesPerHour) % u" min";
+    const QString rest = CountedTimeText::tr("%1 min").arg(minutes % minutesPerHour);
     if (days > 0) {
-        return QString::number(days) % u" d " % QString::number(hours) % u" h " % rest;
+        return CountedTimeText::tr("%1 d %2 h %3").arg(QString::number(days), QString::number(hours), rest);
     }
-    return hours > 0 ? QString::number(hours) % u" h " % rest : rest;
+    return hours > 0 ? CountedTimeText::tr("%1 h %2").arg(QString::number(hours), rest) : rest;
 }
 
 QString runningForText(qint64 countedMinutes)
 {
-    return u"Running for " % durationText(countedMinutes);
+    return CountedTimeText::tr("Running for %1").arg(durationText(countedMinutes));
 }
 
 std::optional<qint64> launcherCount(qint64 countedMinutes)

@@ -7,6 +7,7 @@
 #include "logline.h"
 #include "replacefile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
@@ -15,7 +16,9 @@
 
 namespace
 {
-constexpr QStringView countingGoesOn = u"Counting goes on; the file keeps its last line.";
+struct LogText {
+    Q_DECLARE_TR_FUNCTIONS(RunningTimeLog)
+};
 
 // A whole log line is some 54 bytes; anything much longer is no line of ours.
 constexpr qint64 longestLine = 256;
@@ -32,7 +35,7 @@ QByteArray head(const QString &path)
 
 QString LogNotice::summary() const
 {
-    return failing ? u"Cannot write the running-time log"_qs : u"The running-time log is written again"_qs;
+    return failing ? LogText::tr("Cannot write the running-time log") : LogText::tr("The running-time log is written again");
 }
 
 QString LogNotice::body() const
@@ -40,16 +43,16 @@ QString LogNotice::body() const
     if (!failing) {
         return path;
     }
-    return path % u": " % reason % u". " % countingGoesOn;
+    return LogText::tr("%1: %2. Counting goes on; the file keeps its last line.").arg(path, reason);
 }
 
 QString LogNotice::consoleLine() const
 {
     if (!failing) {
-        return u"kelvora: the running-time log " % path % u" is written again";
+        return LogText::tr("kelvora: the running-time log %1 is written again").arg(path);
     }
-    return u"kelvora: cannot write the running-time log " % path % u": " % reason
-        % u"; counting goes on and the file keeps its last line";
+    return LogText::tr("kelvora: cannot write the running-time log %1: %2; counting goes on and the file keeps its last line")
+        .arg(path, reason);
 }
 
 RunningTimeLog::RunningTimeLog(const Clock &clock)

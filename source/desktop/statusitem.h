@@ -17,8 +17,8 @@ class StatusItem : public QObject
 
 public:
     /// The texts of the item's menu.
-    static constexpr QStringView showItem = u"Show KelVora";
-    static constexpr QStringView quitItem = u"Quit KelVora";
+    static QString showItem() { return tr("Show KelVora"); }
+    static QString quitItem() { return tr("Quit KelVora"); }
 
     using QObject::QObject;
 

@@ -174,7 +174,7 @@ public:
         , m_bus(std::move(bus))
         , m_name(u"org.kde.StatusNotifierItem-" % QString::number(QCoreApplication::applicationPid()) % u"-1")
         , m_adaptor(new StatusNotifierItemAdaptor(this, icon, [this] { Q_EMIT activated(); }))
-        , m_menu(new DBusMenu({showItem.toString(), quitItem.toString()}, this))
+        , m_menu(new DBusMenu({showItem(), quitItem()}, this))
     {
         qDBusRegisterMetaType<StatusPixmap>();
         qDBusRegisterMetaType<QList<StatusPixmap>>();

@@ -24,8 +24,8 @@ public:
                 Q_EMIT activated();
             }
         });
-        m_menu.addAction(showItem.toString(), this, &StatusItem::activated);
-        m_menu.addAction(quitItem.toString(), this, &StatusItem::quitRequested);
+        m_menu.addAction(showItem(), this, &StatusItem::activated);
+        m_menu.addAction(quitItem(), this, &StatusItem::quitRequested);
         m_tray->setContextMenu(&m_menu);
     }
 

@@ -5,6 +5,8 @@
 
 #include "sessionbus.h"
 
+#include <QCoreApplication>
+
 #include <xcb/xcb.h>
 
 #include <unistd.h>
@@ -72,8 +74,15 @@ private:
     int m_caught = -1;
 };
 
+struct DisplayText {
+    Q_DECLARE_TR_FUNCTIONS(Display)
+};
+
 // what a user without a display to show on can do
-constexpr QStringView startHint = u"start KelVora from a desktop session, or under xvfb-run";
+QString startHint()
+{
+    return DisplayText::tr("start KelVora from a desktop session, or under xvfb-run");
+}
 
 QString problemOf(int connectionError, const QString &display, const QString &serverReason)
 {
@@ -81,19 +90,20 @@ QString problemOf(int connectionError, const QString &display, const QString &se
     case 0:
         return {};
     case XCB_CONN_CLOSED_PARSE_ERR:
-        return u"DISPLAY \"" % display % u"\" is not an X11 display name";
+        return DisplayText::tr("DISPLAY \"%1\" is not an X11 display name").arg(display);
     case XCB_CONN_CLOSED_INVALID_SCREEN:
-        return u"the X server of display " % display % u" has no such screen";
+        return DisplayText::tr("the X server of display %1 has no such screen").arg(display);
     case XCB_CONN_ERROR:
         if (serverReason.isEmpty()) {
-            return u"no X server answers on display " % display % u" (it may have ended); " % startHint;
+            return DisplayText::tr("no X server answers on display %1 (it may have ended); %2").arg(display, startHint());
         }
         // the usual refusal is a missing or stale authorization cookie
-        return u"the X server of display " % display % u" refused the connection: " % serverReason
-            % u" (is XAUTHORITY the authorization file of this display?)";
+        return DisplayText::tr("the X server of display %1 refused the connection: %2 "
+                               "(is XAUTHORITY the authorization file of this display?)")
+            .arg(display, serverReason);
     default:
-        return u"cannot connect to the X server of display " % display % u" (libxcb error "
-            % QString::number(connectionError) % u')';
+        return DisplayText::tr("cannot connect to the X server of display %1 (libxcb error %2)")
+            .arg(display, QString::number(connectionError));
     }
 }
 
@@ -104,7 +114,7 @@ QString x11DisplayProblem()
 {
     const QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty()) {
-        return u"no X11 display (DISPLAY is not set); " % startHint;
+        return DisplayText::tr("no X11 display (DISPLAY is not set); %1").arg(startHint());
     }
     StandardErrorCatch serverReason;
     // asking for the screen number makes libxcb check that the screen exists, as Qt's connection does

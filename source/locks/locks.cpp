@@ -5,6 +5,7 @@
 
 #include "processes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -16,6 +17,10 @@
 
 namespace
 {
+struct LockText {
+    Q_DECLARE_TR_FUNCTIONS(Locks)
+};
+
 // A process killed while it made a lock file leaves it empty. Such a file names no process that
 // Qt could find gone, and a lock that a run holds for its whole life is never stale by its age; one
 // that has stayed empty this long was left so, as a lock's maker writes it at once.
@@ -36,14 +41,14 @@ bool isLeftEmpty(const QLockFile &lock)
 QString whyNoLock(const QLockFile &lock)
 {
     if (lock.error() == QLockFile::PermissionError) {
-        return u"Permission denied"_qs;
+        return LockText::tr("Permission denied");
     }
     QTemporaryFile probe(QFileInfo(lock.fileName()).dir().filePath(u"probe-XXXXXX"_qs));
     const QByteArray someBytes(64, ' ');
     if (!probe.open() || probe.write(someBytes) != someBytes.size() || !probe.flush()) {
         return probe.errorString();
     }
-    return u"the system refused it"_qs;
+    return LockText::tr("the system refused it");
 }
 
 bool isHolderGone(const QLockFile &lock)

@@ -3,6 +3,7 @@
 
 #include "preferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,6 +12,9 @@
 
 namespace
 {
+struct PreferencesText {
+    Q_DECLARE_TR_FUNCTIONS(Preferences)
+};
 constexpr QStringView statusItemKey = u"statusItem";
 } // namespace
 
@@ -35,7 +39,8 @@ QString Preferences::setStatusItemShown(bool shown)
     QSaveFile file(m_path);
     const QByteArray text = "[General]\n" + statusItemKey.toLatin1() + '=' + (shown ? "true" : "false") + '\n';
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        return u"cannot keep the setting in " % QDir::toNativeSeparators(m_path) % u": " % file.errorString();
+        return PreferencesText::tr("cannot keep the setting in %1: %2")
+            .arg(QDir::toNativeSeparators(m_path), file.errorString());
     }
     return {};
 }

@@ -131,7 +131,7 @@ std::optional<QString> makeHistoryFolder(const QString &folder)
     // where a user has been, and when, is the user's own business
     if (!QDir().mkpath(folder)
         || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        return u"cannot make the folder "_qs % nativePath(folder);
+        return RunsText::tr("cannot make the folder %1").arg(nativePath(folder));
     }
     return std::nullopt;
 }
@@ -153,15 +153,15 @@ std::optional<QString> HistoryFile::openLocked()
     }
     if (!takeLock(m_lock, lockWait)) {
         if (m_lock.error() != QLockFile::LockFailedError) {
-            return u"cannot make the lock file "_qs % nativePath(m_lock.fileName()) % u": " % whyNoLock(m_lock);
+            return RunsText::tr("cannot make the lock file %1: %2").arg(nativePath(m_lock.fileName()), whyNoLock(m_lock));
         }
         qint64 holder = 0;
         m_lock.getLockInfo(&holder, nullptr, nullptr);
-        return u"another KelVora (process "_qs % QString::number(holder) % u") holds the lock "
-            % nativePath(m_lock.fileName());
+        return RunsText::tr("another KelVora (process %1) holds the lock %2")
+            .arg(QString::number(holder), nativePath(m_lock.fileName()));
     }
     if (QFileInfo(m_file.fileName()).isDir()) {
-        return path() % u": Is a directory";
+        return RunsText::tr("%1: Is a directory").arg(path());
     }
     // unbuffered, so that a record goes to the file in one write
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLockFile>
 #include <QString>
@@ -14,6 +15,11 @@
 
 // runs.csv itself: its lines read one by one and its end read alone, a line appended, and the
 // file opened under its lock. Used within the history's files only.
+
+/// What the history's files say, in the user's language where a translation has it.
+struct RunsText {
+    Q_DECLARE_TR_FUNCTIONS(RunHistory)
+};
 
 /// @p path as the system writes paths, e.g. "C:\Users\ann" on Windows.
 QString nativePath(const QString &path);

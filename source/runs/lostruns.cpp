@@ -170,11 +170,11 @@ QString putAside(const QFileInfo &runFile, QLockFile &lock)
     QFile::remove(aside);
     const bool moved = QFile::rename(runFile.filePath(), aside);
     dropLeftLock(lock);
-    const QString said = u"the run's file "_qs % nativePath(runFile.filePath()) % u" holds no run";
     if (!moved) {
-        return said % u", and cannot be put aside";
+        return RunsText::tr("the run's file %1 holds no run, and cannot be put aside").arg(nativePath(runFile.filePath()));
     }
-    return said % u"; it is kept aside as " % nativePath(aside);
+    return RunsText::tr("the run's file %1 holds no run; it is kept aside as %2")
+        .arg(nativePath(runFile.filePath()), nativePath(aside));
 }
 
 // Takes each run of running/ whose process is gone; says each run's file that holds none.
@@ -218,13 +218,14 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
     FoldedRuns folded;
     HistoryFile history(historyFolder);
     if (const std::optional<QString> problem = history.openLocked()) {
-        folded.problems.append(u"cannot keep the history of runs: "_qs % *problem);
+        folded.problems.append(RunsText::tr("cannot keep the history of runs: %1").arg(*problem));
         return folded;
     }
     const HistoryTail tail = readTail(history.file());
     if (tail.newestDamageAt && isNewDamage(historyFolder, *tail.newestDamageAt)) {
-        folded.problems.append(u"the end of the history of runs "_qs % history.path()
-            % u" is damaged; it is kept as it is, and new runs are written after it");
+        folded.problems.append(
+            RunsText::tr("the end of the history of runs %1 is damaged; it is kept as it is, and new runs are written after it")
+                .arg(history.path()));
     }
     const QDir running(runningFolder(historyFolder));
     if (!running.exists()) {
@@ -257,7 +258,7 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
             failure = history.path() % u": " % *failure;
         }
         if (failure) {
-            folded.problems.append(u"cannot write to "_qs % *failure);
+            folded.problems.append(RunsText::tr("cannot write to %1").arg(*failure));
             folded.lostRuns.clear();
             return folded;
         }

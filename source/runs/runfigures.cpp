@@ -3,6 +3,7 @@
 
 #include "runfigures.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <QtNumeric>
@@ -12,17 +13,22 @@
 
 namespace
 {
+struct RunFiguresText {
+    Q_DECLARE_TR_FUNCTIONS(RunFigures)
+};
+
 // What the newest lost run had counted and when it was last seen, e.g. "had counted 3 h 12 min
 // when last seen at 09:26:59 on 16 Dec, in /home/ann".
 QString lastSeenText(const RunRecord &run)
 {
     // the program's own words, so the C locale's month names
-    const QString seen = QLocale::c().toString(run.lastSeen(), u"HH:mm:ss 'on' d MMM");
+    const QString seen = QLocale::c().toString(run.lastSeen(), RunFiguresText::tr("HH:mm:ss 'on' d MMM"));
     if (!run.lastMinute) {
-        return u"had counted no minute yet when last seen at its start at "_qs % seen % u", in " % run.folder;
+        return RunFiguresText::tr("had counted no minute yet when last seen at its start at %1, in %2")
+            .arg(seen, run.folder);
     }
-    return u"had counted "_qs % durationText(run.countedMinutes()) % u" when last seen at " % seen % u", in "
-        % run.folder;
+    return RunFiguresText::tr("had counted %1 when last seen at %2, in %3")
+        .arg(durationText(run.countedMinutes()), seen, run.folder);
 }
 } // namespace
 
@@ -35,17 +41,17 @@ QString runColumnHeading(RunColumn column)
 {
     switch (column) {
     case RunColumn::Started:
-        return u"Started"_qs;
+        return RunFiguresText::tr("Started");
     case RunColumn::EndedOrLastSeen:
-        return u"Ended or last seen"_qs;
+        return RunFiguresText::tr("Ended or last seen");
     case RunColumn::Counted:
-        return u"Counted"_qs;
+        return RunFiguresText::tr("Counted");
     case RunColumn::ClockSpan:
-        return u"Clock span"_qs;
+        return RunFiguresText::tr("Clock span");
     case RunColumn::HowItEnded:
-        return u"How it ended"_qs;
+        return RunFiguresText::tr("How it ended");
     case RunColumn::Folder:
-        return u"Folder"_qs;
+        return RunFiguresText::tr("Folder");
     }
     Q_UNREACHABLE();
 }
@@ -54,27 +60,28 @@ QString endInWords(RunEnd end)
 {
     switch (end) {
     case RunEnd::Running:
-        return u"Running"_qs;
+        return RunFiguresText::tr("Running");
     case RunEnd::Closed:
-        return u"Closed"_qs;
+        return RunFiguresText::tr("Closed");
     case RunEnd::SessionEnded:
-        return u"Ended with the session"_qs;
+        return RunFiguresText::tr("Ended with the session");
     case RunEnd::Unexpected:
-        return u"Unexpected"_qs;
+        return RunFiguresText::tr("Unexpected");
     }
     Q_UNREACHABLE();
 }
 
 QString noRunsText(const QString &historyPath)
 {
-    return u"No runs in the history yet ("_qs % historyPath % u").";
+    return RunFiguresText::tr("No runs in the history yet (%1).").arg(historyPath);
 }
 
 QString RunFigures::text() const
 {
-    return QString::number(runs) % (runs == 1 ? u" run, " : u" runs, ") % QString::number(unexpectedEnds)
-        % u" ended unexpectedly; counted: longest " % durationText(longestMinutes) % u", average "
-        % durationText(averageMinutes) % u", total " % durationText(totalMinutes);
+    const QString count = runs == 1 ? RunFiguresText::tr("1 run") : RunFiguresText::tr("%1 runs").arg(runs);
+    return RunFiguresText::tr("%1, %2 ended unexpectedly; counted: longest %3, average %4, total %5")
+        .arg(count, QString::number(unexpectedEnds), durationText(longestMinutes), durationText(averageMinutes),
+            durationText(totalMinutes));
 }
 
 RunFigures runFigures(const QList<RunRecord> &runs)
@@ -101,11 +108,11 @@ LostRunsNotice lostRunsNotice(const QList<RunRecord> &lost)
     }
     const QString seen = lastSeenText(lost.constLast());
     if (lost.size() == 1) {
-        return {u"KelVora's last run ended unexpectedly"_qs, u"It " % seen,
-            u"kelvora: the last run ended unexpectedly: it " % seen};
+        return {RunFiguresText::tr("KelVora's last run ended unexpectedly"), RunFiguresText::tr("It %1").arg(seen),
+            RunFiguresText::tr("kelvora: the last run ended unexpectedly: it %1").arg(seen)};
     }
     const QString count = QString::number(lost.size());
-    return {u"KelVora's last "_qs % count % u" runs ended unexpectedly",
-        u"The newest " % seen % u". Earlier runs… in the window's menu shows them all.",
-        u"kelvora: " % count % u" runs ended unexpectedly; the newest " % seen};
+    return {RunFiguresText::tr("KelVora's last %1 runs ended unexpectedly").arg(count),
+        RunFiguresText::tr("The newest %1. Earlier runs… in the window's menu shows them all.").arg(seen),
+        RunFiguresText::tr("kelvora: %1 runs ended unexpectedly; the newest %2").arg(count, seen)};
 }

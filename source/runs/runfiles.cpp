@@ -180,7 +180,7 @@ std::optional<QString> writeRunFileInPlace(const QString &path, const RunRecord 
     // the rest of the room stays a blank line; a file that has too little is left as it is
     const qint64 room = file.size() - data.size();
     if (room < 1) {
-        return u"no room left in it for the run's end"_qs;
+        return RunsText::tr("no room left in it for the run's end");
     }
     data += QByteArray(room - 1, ' ') + '\n';
     if (file.write(data) != data.size() || !file.flush()) {

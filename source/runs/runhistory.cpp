@@ -13,17 +13,25 @@
 
 #include <algorithm>
 
+namespace
+{
+QString notKeptBecause(const QString &reason)
+{
+    return RunsText::tr("cannot keep this run in the history of runs: %1").arg(reason);
+}
+} // namespace
+
 QString RunsRead::damage() const
 {
     if (damagedLines.isEmpty()) {
         return {};
     }
     if (damagedLines.size() == 1) {
-        return u"Line "_qs % QString::number(damagedLines.constFirst()) % u" of " % historyPath
-            % u" holds no run; it is kept as it is.";
+        return RunsText::tr("Line %1 of %2 holds no run; it is kept as it is.")
+            .arg(QString::number(damagedLines.constFirst()), historyPath);
     }
-    return QString::number(damagedLines.size()) % u" lines of " % historyPath % u", the first line "
-        % QString::number(damagedLines.constFirst()) % u", hold no run; they are kept as they are.";
+    return RunsText::tr("%1 lines of %2, the first line %3, hold no run; they are kept as they are.")
+        .arg(QString::number(damagedLines.size()), historyPath, QString::number(damagedLines.constFirst()));
 }
 
 RunsRead readRuns(const QString &folder)
@@ -32,7 +40,7 @@ RunsRead readRuns(const QString &folder)
     QFile history(HistoryFile::fileIn(folder));
     read.historyPath = nativePath(history.fileName());
     if (QFileInfo(history.fileName()).isDir()) {
-        read.problem = read.historyPath % u": Is a directory";
+        read.problem = RunsText::tr("%1: Is a directory").arg(read.historyPath);
     } else if (history.exists() && !history.open(QIODevice::ReadOnly)) {
         read.problem = read.historyPath % u": " % history.errorString();
     } else if (history.isOpen()) {
@@ -91,22 +99,22 @@ std::optional<QString> CurrentRun::keep()
 {
     const QString running = runningFolder(m_folder);
     if (const std::optional<QString> problem = makeHistoryFolder(m_folder)) {
-        return u"cannot keep this run in the history of runs: "_qs % *problem;
+        return notKeptBecause(*problem);
     }
     if (!QDir().mkpath(running)) {
-        return u"cannot keep this run in the history of runs: cannot make the folder "_qs % nativePath(running);
+        return notKeptBecause(RunsText::tr("cannot make the folder %1").arg(nativePath(running)));
     }
     if (!m_lock || !m_lock->isLocked()) {
         m_lock = std::make_unique<QLockFile>(QDir(running).filePath(runLockName(m_key)));
         m_lock->setStaleLockTime(0);
         if (!m_lock->tryLock(0)) {
-            return u"cannot keep this run in the history of runs: cannot make "_qs % nativePath(m_lock->fileName())
-                % u": " % whyNoLock(*m_lock);
+            return notKeptBecause(
+                RunsText::tr("cannot make %1: %2").arg(nativePath(m_lock->fileName()), whyNoLock(*m_lock)));
         }
     }
     const QString path = QDir(running).filePath(runFileName(m_key));
     if (const std::optional<QString> failure = writeRunFile(path, m_run, true)) {
-        return u"cannot keep this run in the history of runs: "_qs % nativePath(path) % u": " % *failure;
+        return notKeptBecause(nativePath(path) % u": " % *failure);
     }
     m_kept = true;
     return std::nullopt;
@@ -148,10 +156,10 @@ std::optional<QString> CurrentRun::finish(RunEnd how, const QDateTime &at)
     if (!failure) {
         return std::nullopt;
     }
-    QString problem = u"cannot write the end of this run into the history of runs: "_qs % *failure;
     if (notKept) {
-        problem += u"; nor into "_qs % nativePath(runFile) % u": " % *notKept
-            % u", where the next start will take it for a run that ended unexpectedly";
+        return RunsText::tr("cannot write the end of this run into the history of runs: %1; nor into %2: %3, "
+                            "where the next start will take it for a run that ended unexpectedly")
+            .arg(*failure, nativePath(runFile), *notKept);
     }
-    return problem;
+    return RunsText::tr("cannot write the end of this run into the history of runs: %1").arg(*failure);
 }

@@ -30,7 +30,6 @@ namespace
 {
 constexpr std::array<const char16_t *, 5> figureNames {u"runs", u"unexpectedEnds", u"longest", u"average", u"total"};
 constexpr int figureSpacing = 18;
-constexpr QStringView readingNote = u"Reading the history of runs\u2026";
 // logical pixels above and below a row's text
 constexpr int rowPadding = 3;
 constexpr int focusFrame = 2;
@@ -81,7 +80,7 @@ EarlierRunsWindow::EarlierRunsWindow(const QString &historyFolder, const Clock &
     : QWidget(parent, Qt::Window), m_folder(historyFolder), m_clock(clock)
 {
     setObjectName(u"earlierRuns"_qs);
-    setWindowTitle(title.toString());
+    setWindowTitle(title());
     // a window of its own beside the counting one, which must still end the program when it closes
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -107,7 +106,7 @@ EarlierRunsWindow::EarlierRunsWindow(const QString &historyFolder, const Clock &
     m_model->setUnexpectedColour(RunsPicture::unexpectedColour(palette()));
     m_table = new QTableView(this);
     m_table->setObjectName(u"runs"_qs);
-    m_table->setAccessibleName(u"Runs, newest first"_qs);
+    m_table->setAccessibleName(tr("Runs, newest first"));
     m_table->setModel(m_model);
     m_table->setItemDelegate(new CellFocusDelegate(m_table));
     m_table->verticalHeader()->hide();
@@ -182,7 +181,7 @@ void EarlierRunsWindow::readHistory()
         }
     });
     if (m_model->rowCount() == 0) {
-        m_note->setText(readingNote.toString());
+        m_note->setText(tr("Reading the history of runs…"));
         m_note->show();
     }
     reader->start();

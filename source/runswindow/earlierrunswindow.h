@@ -27,7 +27,7 @@ class EarlierRunsWindow : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr QStringView title = u"Earlier runs \u2013 KelVora";
+    static QString title() { return tr("Earlier runs – KelVora"); }
 
     /// For the history in @p historyFolder; "now" in the picture is @p clock's.
     EarlierRunsWindow(const QString &historyFolder, const Clock &clock, QWidget *parent = nullptr);

@@ -3,6 +3,7 @@
 
 #include "runlanes.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -10,7 +11,9 @@
 
 namespace
 {
-constexpr int daysPerWeek = 7;
+struct LanesText {
+    Q_DECLARE_TR_FUNCTIONS(RunLanes)
+};
 
 QString dayText(const QDateTime &at, const QLocale &locale)
 {
@@ -62,10 +65,10 @@ RunLanes runLanes(const QList<RunRecord> &runs, const PictureSpan &span)
 
 QString pictureSummary(const RunLanes &lanes, const PictureSpan &span, const QLocale &locale)
 {
-    const QString heading
-        = QString::number(PictureSpan::days / daysPerWeek) % u" weeks to " % dayText(span.now, locale) % u": ";
+    const QString weeks = QString::number(PictureSpan::weeks);
+    const QString day = dayText(span.now, locale);
     if (lanes.runs.isEmpty()) {
-        return heading % u"no runs";
+        return LanesText::tr("%1 weeks to %2: no runs").arg(weeks, day);
     }
     qsizetype running = 0;
     qsizetype unexpected = 0;
@@ -79,18 +82,19 @@ QString pictureSummary(const RunLanes &lanes, const PictureSpan &span, const QLo
             }
         }
     }
-    QStringList parts {QString::number(lanes.runs.size()) % (lanes.runs.size() == 1 ? u" run" : u" runs")};
+    QStringList parts {lanes.runs.size() == 1 ? LanesText::tr("1 run") : LanesText::tr("%1 runs").arg(lanes.runs.size())};
     if (running > 0) {
-        parts.append(QString::number(running) % u" still running");
+        parts.append(LanesText::tr("%1 still running").arg(running));
     }
-    const QString when = u"on "_qs % dayText(lastUnexpected, locale) % u" at "
-        % locale.toString(lastUnexpected.toLocalTime().time(), QLocale::ShortFormat);
+    const QString when = LanesText::tr("on %1 at %2")
+                             .arg(dayText(lastUnexpected, locale),
+                                 locale.toString(lastUnexpected.toLocalTime().time(), QLocale::ShortFormat));
     if (unexpected == 0) {
-        parts.append(u"none ended unexpectedly"_qs);
+        parts.append(LanesText::tr("none ended unexpectedly"));
     } else if (unexpected == 1) {
-        parts.append(u"1 ended unexpectedly, "_qs % when);
+        parts.append(LanesText::tr("1 ended unexpectedly, %1").arg(when));
     } else {
-        parts.append(QString::number(unexpected) % u" ended unexpectedly, the last " % when);
+        parts.append(LanesText::tr("%1 ended unexpectedly, the last %2").arg(QString::number(unexpected), when));
     }
-    return heading % parts.join(u", ");
+    return LanesText::tr("%1 weeks to %2: %3").arg(weeks, day, parts.join(u", "));
 }

@@ -13,7 +13,8 @@ class QLocale;
 /// The stretch of local time that the picture of runs shows: the four weeks of whole days that end
 /// with the day of @p now, e.g. from 00:00 on 20 Nov to 00:00 on 18 Dec for a now on 17 Dec.
 struct PictureSpan {
-    static constexpr int days = 28;
+    static constexpr int weeks = 4;
+    static constexpr int days = weeks * 7;
 
     QDateTime from;
     QDateTime to;

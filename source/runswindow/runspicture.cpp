@@ -40,7 +40,6 @@ constexpr QColor runningColour {0x2e, 0x8b, 0x57};
 constexpr QColor unexpectedOnLight {0xd0, 0x1c, 0x1c};
 constexpr QColor unexpectedOnDark {0xff, 0x6b, 0x6b};
 
-constexpr QStringView pictureName = u"Runs of the last 4 weeks";
 
 QColor blend(const QColor &from, const QColor &to, qreal part)
 {
@@ -276,7 +275,7 @@ void paintJoinedCounts(PictureCanvas &canvas, const PlotLayout &plot, const RunL
     }
     const qreal padding = canvas.textWidth(u" "_qs);
     for (const JoinedBars &stretch : joinedBars(lanes, plot, grid)) {
-        const QString count = locale.toString(stretch.runs) % u" runs";
+        const QString count = RunsPicture::tr("%1 runs").arg(locale.toString(stretch.runs));
         const qreal width = canvas.textWidth(count);
         if (width + 2 * padding <= stretch.box.width()) {
             const int baseline = stretch.box.top() + (stretch.box.height() + canvas.capHeight()) / 2;
@@ -355,8 +354,8 @@ void paintLegend(PictureCanvas &canvas, const PlotLayout &plot, int labels, cons
         canvas.text(x, baseline, words, colours.ink);
         x += qCeil(canvas.textWidth(words)) + grid.pixels(legendSpacing);
     };
-    entry([&](const QRect &box) { canvas.fill(box, runColour); }, u"Run"_qs);
-    entry([&](const QRect &box) { canvas.fill(box, runningColour); }, u"Running"_qs);
+    entry([&](const QRect &box) { canvas.fill(box, runColour); }, RunsPicture::tr("Run"));
+    entry([&](const QRect &box) { canvas.fill(box, runningColour); }, RunsPicture::tr("Running"));
     entry(
         [&](const QRect &box) {
             canvas.fill(box, runColour);
@@ -364,19 +363,19 @@ void paintLegend(PictureCanvas &canvas, const PlotLayout &plot, int labels, cons
             const int mark = endMarkWidth(grid);
             canvas.fill(QRect(box.right() + 1 - mark, box.top() - plot.offset(), mark, plot.lane), colours.unexpected);
         },
-        u"Ended unexpectedly"_qs);
+        RunsPicture::tr("Ended unexpectedly"));
     entry(
         [&](const QRect &box) {
             const int top = box.top() - plot.offset();
             canvas.dashes(box.left() + box.width() / 2, top, top + plot.lane, colours.ink);
         },
-        u"Now"_qs);
+        RunsPicture::tr("Now"));
 }
 } // namespace
 
 RunsPicture::RunsPicture(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(pictureName.toString());
+    setAccessibleName(tr("Runs of the last %1 weeks").arg(PictureSpan::weeks));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -434,7 +433,7 @@ void RunsPicture::paintEvent(QPaintEvent *)
     paintDays(canvas, plot, m_span, locale(), palette);
     paintRuns(canvas, plot, m_lanes, m_span.now, colours, locale());
     if (m_lanes.runs.isEmpty()) {
-        const QString none = u"No runs in these " % QString::number(PictureSpan::days / 7) % u" weeks";
+        const QString none = tr("No runs in these %1 weeks").arg(PictureSpan::weeks);
         canvas.text(plot.left + (plot.width - canvas.textWidth(none)) / 2,
             plot.top + (plot.bottom - plot.top + canvas.capHeight()) / 2, none,
             palette.color(QPalette::PlaceholderText));

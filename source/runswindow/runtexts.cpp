@@ -3,10 +3,15 @@
 
 #include "runtexts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace
 {
+struct RunsWindowText {
+    Q_DECLARE_TR_FUNCTIONS(RunTexts)
+};
+
 // A run that ended as it should knows when; of any other, the last sign of life is known.
 bool knowsItsEnd(const RunRecord &run)
 {
@@ -43,12 +48,13 @@ QString runCellSpoken(const RunRecord &run, RunColumn column, const QLocale &loc
     const QString shown = runCellText(run, column, locale);
     switch (column) {
     case RunColumn::EndedOrLastSeen:
-        return (knowsItsEnd(run) ? u"Ended: " : u"Last seen: ") % shown;
+        return (knowsItsEnd(run) ? RunsWindowText::tr("Ended: %1") : RunsWindowText::tr("Last seen: %1")).arg(shown);
     case RunColumn::ClockSpan:
         // an empty cell would be read as "blank", which says nothing of the run
-        return shown.isEmpty() ? u"Clock span: as counted"_qs : u"Clock span: " % shown;
+        return shown.isEmpty() ? RunsWindowText::tr("Clock span: as counted")
+                               : RunsWindowText::tr("Clock span: %1").arg(shown);
     default:
-        return runColumnHeading(column) % u": " % shown;
+        return RunsWindowText::tr("%1: %2").arg(runColumnHeading(column), shown);
     }
 }
 
@@ -57,21 +63,21 @@ QList<FigureText> figureTexts(const RunFigures &figures)
     const QString longest = durationText(figures.longestMinutes);
     const QString average = durationText(figures.averageMinutes);
     const QString total = durationText(figures.totalMinutes);
-    const QString runs = u"Runs: "_qs % QString::number(figures.runs);
-    const QString unexpected = u"Ended unexpectedly: "_qs % QString::number(figures.unexpectedEnds);
+    const QString runs = RunsWindowText::tr("Runs: %1").arg(figures.runs);
+    const QString unexpected = RunsWindowText::tr("Ended unexpectedly: %1").arg(figures.unexpectedEnds);
     return {
         {runs, runs},
         {unexpected, unexpected},
-        {u"Longest: "_qs % longest, u"Longest counted time: "_qs % longest},
-        {u"Average: "_qs % average, u"Average counted time: "_qs % average},
-        {u"Total: "_qs % total, u"Total counted time: "_qs % total},
+        {RunsWindowText::tr("Longest: %1").arg(longest), RunsWindowText::tr("Longest counted time: %1").arg(longest)},
+        {RunsWindowText::tr("Average: %1").arg(average), RunsWindowText::tr("Average counted time: %1").arg(average)},
+        {RunsWindowText::tr("Total: %1").arg(total), RunsWindowText::tr("Total counted time: %1").arg(total)},
     };
 }
 
 QString historyNote(const RunsRead &read)
 {
     if (!read.problem.isEmpty()) {
-        return u"Cannot read the history of runs: "_qs % read.problem;
+        return RunsWindowText::tr("Cannot read the history of runs: %1").arg(read.problem);
     }
     if (!read.damagedLines.isEmpty()) {
         return read.damage();

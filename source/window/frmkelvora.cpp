@@ -67,7 +67,9 @@ constexpr std::array<LabelDesign, 5> diplayDesign {{
 }};
 
 // what each value counts, read out with it by assistive technologies
-constexpr std::array<const char16_t *, 5> diplayMeaning {u"Days", u"Hours", u"Minutes", u"Second", u"Days remaining"};
+constexpr std::array<const char *, 5> diplayMeaning {QT_TRANSLATE_NOOP("frmKelVora", "Days"),
+    QT_TRANSLATE_NOOP("frmKelVora", "Hours"), QT_TRANSLATE_NOOP("frmKelVora", "Minutes"),
+    QT_TRANSLATE_NOOP("frmKelVora", "Second"), QT_TRANSLATE_NOOP("frmKelVora", "Days remaining")};
 
 // the separators run from the left edge to 2280 twips, one pixel high
 constexpr std::array<int, 2> lineTops {360, 960};
@@ -169,7 +171,7 @@ void frmKelVora::createLabels()
     lblTick[daysRemainingIndex]->makePressable(white);
     for (std::size_t i = 0; i < lblDiplay.size(); ++i) {
         lblDiplay[i]
-            = new ValueLabel(QString::fromUtf16(diplayMeaning[i]), QString::fromUtf16(diplayDesign[i].text), this);
+            = new ValueLabel(tr(diplayMeaning[i]), QString::fromUtf16(diplayDesign[i].text), this);
         applyDesign(lblDiplay[i], diplayDesign[i], u"lblDiplay_"_qs + QString::number(i), black, red);
     }
 }
@@ -216,8 +218,8 @@ void frmKelVora::createMenu()
 {
     m_menu = new QMenu(this);
     connect(
-        m_menu->addAction(earlierRunsItem.toString()), &QAction::triggered, this, &frmKelVora::earlierRunsRequested);
-    m_statusItemAction = m_menu->addAction(statusItemItem.toString());
+        m_menu->addAction(earlierRunsItem()), &QAction::triggered, this, &frmKelVora::earlierRunsRequested);
+    m_statusItemAction = m_menu->addAction(statusItemItem());
     m_statusItemAction->setCheckable(true);
     connect(m_statusItemAction, &QAction::triggered, this, &frmKelVora::statusItemToggled);
     // the menu key and a right click come as a context menu event; Shift+F10 is the other key for

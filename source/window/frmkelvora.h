@@ -41,9 +41,9 @@ public:
     void comeUp(const QByteArray &activation);
 
     /// The context menu's item that asks for the window of earlier runs.
-    static constexpr QStringView earlierRunsItem = u"Earlier runs\u2026";
+    static QString earlierRunsItem() { return tr("Earlier runs…"); }
     /// The context menu's item that shows the running time in the desktop's status area, or not.
-    static constexpr QStringView statusItemItem = u"Running time in the status area";
+    static QString statusItemItem() { return tr("Running time in the status area"); }
 
     /// Checks or clears "Running time in the status area", as the user chose before.
     void setStatusItemShown(bool shown);

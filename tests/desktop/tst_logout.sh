@@ -37,6 +37,20 @@ newest_end() {
     tail -n 1 "$history" 2>/dev/null | awk -F, '{ print $5 }'
 }
 
+# This session's KelVora, by the folder it counts in: other tests may run theirs at the same time.
+session_kelvora() {
+    local candidate
+    for candidate in $(pgrep -x kelvora); do
+        if [ "$(readlink "/proc/$candidate/cwd")" = "$HOME/count" ]; then
+            echo "$candidate"
+            return
+        fi
+    done
+}
+has_session_kelvora() {
+    [ -n "$(session_kelvora)" ]
+}
+
 # One session: logged in, KelVora started by the session manager, the window as the words say,
 # logged out.
 log_in_and_out() {
@@ -47,9 +61,9 @@ log_in_and_out() {
     start_session_bus "$session_dir/bus.$xvfb_count"
     xfce4-session >"$session_dir/session.$xvfb_count.log" 2>&1 &
     session=$!
-    wait_until 30 pgrep -x kelvora >/dev/null ||
+    wait_until 30 has_session_kelvora ||
         fail "the session did not start KelVora: $(cat "$session_dir/session.$xvfb_count.log")"
-    pid=$(pgrep -x -n kelvora)
+    pid=$(session_kelvora)
     tr '\0' '\n' <"/proc/$pid/environ" | grep -q '^SESSION_MANAGER=' || fail "KelVora has no session manager"
     wait_until 20 has_window "$pid" || fail "no window for KelVora in the session"
     window=$(window_of "$pid")

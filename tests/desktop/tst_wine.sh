@@ -297,9 +297,13 @@ shown_icons() {
 has_said_history() {
     grep -q 'cannot keep the history of runs' "$session_dir/systray"
 }
+# the log's notice comes at the first counted minute, 15 s in, as the section above shows, before
+# the counted time goes onto the taskbar button in the same pass; Wine says both
+has_counted_a_minute() {
+    grep -q 'SetOverlayIcon.*"Running for 1 min"' "$session_dir/systray"
+}
 wait_until 40 has_said_history || fail "the program did not say the history's problem: $(cat "$session_dir/systray")"
-# the log's notice comes at the first counted minute, 15 s in, as the section above shows
-sleep 25
+wait_until 40 has_counted_a_minute || fail "no minute counted within 40 s: $(cat "$session_dir/systray")"
 "$wineserver" -k 2>/dev/null || true
 wait $pid 2>/dev/null || true
 [ "$(shown_icons | wc -l)" = 1 ] || fail "the notices came from $(shown_icons | wc -l) icons in the tray: $(shown_icons | tr '\n' ' ')"
