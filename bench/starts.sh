@@ -9,7 +9,8 @@
 # window is made), as seen by a watcher of the root window on a private Xvfb + openbox desktop; the
 # cases take turns, the history made afresh before each start. Prints the median and the slowest of
 # each, and their differences from the empty history's. The runs left in running/ are folded into
-# the history before the window is made.
+# the history in a thread of its own, after the window is made; how long after its launch a start
+# has them in runs.csv is timed too.
 # Usage: starts.sh [STARTS of each, default 15] [path/to/kelvora, default: build it into build/]
 set -euo pipefail
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -82,6 +83,11 @@ has_more_windows_than() {
     [ "$(wc -l <"$session_dir/created")" -gt "$1" ]
 }
 
+# Whether running/ holds the start's own run alone, its file and its lock.
+only_own_run_left() {
+    [ "$(ls "$session_dir/state/kelvora/running" | wc -l)" -le 2 ]
+}
+
 # Milliseconds from launch to the program's first window, with the history in the given state.
 time_start() {
     local history=$1 seen launched pid
@@ -99,6 +105,10 @@ time_start() {
     wait_until 30 has_more_windows_than "$seen" || fail "no window within 30 s"
     awk -v launched="$launched" 'NR == n + 1 { printf "%.1f\n", ($1 - launched) * 1000 }' n="$seen" \
         "$session_dir/created"
+    if [ -d "$history" ]; then
+        wait_until 60 only_own_run_left || fail "the runs left were not folded within 60 s"
+        seconds_since "$launched" | awk '{ printf "%.1f\n", $1 * 1000 }' >>"$session_dir/folded.ms"
+    fi
     kill -TERM $pid
     wait $pid 2>/dev/null || true
     # the window manager takes the window off its list too: that is no next start's window
@@ -139,6 +149,7 @@ echo "  $left left in running/: $(median_and_max "$session_dir/left.ms")"
 difference() {
     awk -v a="$(median "$1")" -v b="$(median "$session_dir/empty.ms")" 'BEGIN { printf "%.1f", a - b }'
 }
+echo "  $left left, in runs.csv:  $(median_and_max "$session_dir/folded.ms")"
 echo "  differences of medians: $(difference "$session_dir/many.ms") ms, $(difference "$session_dir/left.ms") ms"
 echo "kelvora --runs with $runs runs ($(du -h "$session_dir/many.csv" | cut -f1)), best of three:" \
     "text $(best "$session_dir/runs-text.s") ms, csv $(best "$session_dir/runs-csv.s") ms, json $(best "$session_dir/runs-json.s") ms"

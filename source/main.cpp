@@ -191,13 +191,15 @@ int main(int argc, char *argv[])
 
     const QString historyFolder = runHistoryFolder();
     CurrentRun run(historyFolder, currentFolderPath());
-    // before this run counts: the log in this folder may hold the last minute of a run lost here
-    const FoldedRuns folded = foldLostRuns(historyFolder);
     QStringList startProblems;
     if (const std::optional<QString> problem = run.start(systemClock().now())) {
         startProblems.append(*problem);
     }
-    endOfRun = [&run, &claim](RunEnd how) {
+    // the runs that earlier starts left in the history, folded while the window comes up
+    LostRunsFold fold(historyFolder);
+    endOfRun = [&run, &claim, &fold](RunEnd how) {
+        // the fold holds the history's lock, which the end needs
+        fold.wait();
         if (const std::optional<QString> problem = run.finish(how, systemClock().now())) {
             std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(*problem));
         }
@@ -206,6 +208,12 @@ int main(int argc, char *argv[])
     std::atexit(endRunAtExit);
 
     frmKelVora window(systemClock());
+    // the log in this folder may hold the last minute of a run lost here, which the fold reads
+    window.holdLog();
+    QObject::connect(&fold, &LostRunsFold::folded, &window, [&window, startProblems](const FoldedRuns &folded) {
+        window.releaseLog();
+        tellWhatTheStartFound(folded.lostRuns, folded.problems + startProblems, window.windowIcon(), &window);
+    });
     QObject::connect(&claim, &CountingClaim::comeUpRequested, &window, &frmKelVora::comeUp);
     EarlierRuns earlierRuns(historyFolder, systemClock(), window.windowIcon());
     QObject::connect(&window, &frmKelVora::earlierRunsRequested, &earlierRuns, &EarlierRuns::bringUp);
@@ -219,7 +227,7 @@ int main(int argc, char *argv[])
     Preferences preferences(Preferences::userPath());
     showRunningTimeAtAGlance(window, preferences);
     window.showMinimized();
-    tellWhatTheStartFound(folded.lostRuns, folded.problems + startProblems, window.windowIcon(), &window);
+    fold.start();
     const int status = app.exec();
     endOfRun = nullptr;
     return status;

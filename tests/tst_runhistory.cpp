@@ -87,6 +87,7 @@ private Q_SLOTS:
     void init();
 
     void runFromStartToEnd();
+    void lockLeftEmptyTakenOver_data();
     void lockLeftEmptyTakenOver();
     void lostRunWrittenAtNextStart_data();
     void lostRunWrittenAtNextStart();
@@ -149,13 +150,29 @@ void TestRunHistory::runFromStartToEnd()
     QVERIFY(read.damagedLines.isEmpty());
 }
 
-// A process killed while it made the history's lock leaves it empty, naming no holder; Qt would
-// take it for a live one for half a minute, and the start would give up after its 5 s.
+// A process killed while it made the history's lock leaves it empty, naming no holder; one killed
+// while it took over a lock whose holder was gone leaves Qt's lock for that empty beside it. Qt
+// would take either for a live one for half a minute, and the start would give up after its 5 s.
+void TestRunHistory::lockLeftEmptyTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<QString>("leftEmpty");
+    QTest::newRow("the history's lock") << QByteArray() << u"runs.lock"_qs;
+    // a process number above any the system gives
+    const QByteArray goneHolder = "999999999\nkelvora\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    QTest::newRow("Qt's lock for a takeover") << goneHolder << u"runs.lock.rmlock"_qs;
+}
+
 void TestRunHistory::lockLeftEmptyTakenOver()
 {
-    const QString lock = m_state->filePath(u"runs.lock"_qs);
-    put(lock, {});
-    setModified(lock, QDateTime::currentDateTime().addSecs(-10));
+    QFETCH(QByteArray, lock);
+    QFETCH(QString, leftEmpty);
+    if (!lock.isEmpty()) {
+        put(m_state->filePath(u"runs.lock"_qs), lock);
+    }
+    const QString left = m_state->filePath(leftEmpty);
+    put(left, {});
+    setModified(left, QDateTime::currentDateTime().addSecs(-10));
 
     CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
     QCOMPARE(run.start(lostStart).value_or(QString()), QString());

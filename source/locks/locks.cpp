@@ -27,9 +27,9 @@ struct LockText {
 constexpr std::chrono::seconds emptyLockAge {2};
 constexpr std::chrono::milliseconds lockRetry {20};
 
-bool isLeftEmpty(const QLockFile &lock)
+bool isLeftEmpty(const QString &fileName)
 {
-    const QFileInfo file(lock.fileName());
+    const QFileInfo file(fileName);
     // the clock may have been set since, either way
     return file.exists() && file.size() == 0
         && qAbs(file.lastModified().secsTo(QDateTime::currentDateTime())) >= emptyLockAge.count();
@@ -63,7 +63,12 @@ bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)
 {
     const QDeadlineTimer deadline(wait);
     while (!lock.tryLock(0)) {
-        if (isLeftEmpty(lock) && QFile::remove(lock.fileName())) {
+        if (isLeftEmpty(lock.fileName()) && QFile::remove(lock.fileName())) {
+            continue;
+        }
+        // Qt takes a stale lock over under a second lock beside it, which a kill in between leaves
+        // empty, and then takes no stale lock there for 30 s
+        if (const QString takeOver = lock.fileName() % u".rmlock"; isLeftEmpty(takeOver) && QFile::remove(takeOver)) {
             continue;
         }
         // one that cannot be made at all will not be made by waiting

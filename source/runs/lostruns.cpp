@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -271,4 +272,32 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
     std::sort(folded.lostRuns.begin(), folded.lostRuns.end(),
         [](const RunRecord &a, const RunRecord &b) { return a.started < b.started; });
     return folded;
+}
+
+LostRunsFold::LostRunsFold(const QString &historyFolder, QObject *parent)
+    : QObject(parent), m_historyFolder(historyFolder)
+{
+}
+
+LostRunsFold::~LostRunsFold()
+{
+    wait();
+}
+
+void LostRunsFold::start()
+{
+    if (m_thread) {
+        return;
+    }
+    m_thread = QThread::create([this] { m_folded = foldLostRuns(m_historyFolder); });
+    m_thread->setParent(this);
+    connect(m_thread, &QThread::finished, this, [this] { Q_EMIT folded(m_folded); });
+    m_thread->start();
+}
+
+void LostRunsFold::wait()
+{
+    if (m_thread) {
+        m_thread->wait();
+    }
 }

@@ -6,8 +6,11 @@
 #include "runrecord.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+
+class QThread;
 
 /// What a fold of the runs left in running/ did.
 struct FoldedRuns {
@@ -24,3 +27,29 @@ struct FoldedRuns {
 /// folding, starting and ending: each run is written once, a kill at any moment included. Call it
 /// before this run counts, as the log in its folder may hold a lost run's last minute.
 [[nodiscard]] FoldedRuns foldLostRuns(const QString &historyFolder);
+
+/// foldLostRuns() in a thread of its own, so that the window of a start does not wait for the
+/// thousands of runs a crash loop may leave. The program's end waits for it, as a fold stopped
+/// halfway is for the next start to finish.
+class LostRunsFold : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// For the history in @p historyFolder; nothing is folded before start().
+    explicit LostRunsFold(const QString &historyFolder, QObject *parent = nullptr);
+    ~LostRunsFold() override;
+
+    void start();
+    /// Returns once the fold has ended, at once where it never started.
+    void wait();
+
+Q_SIGNALS:
+    /// In the thread of this object, once the fold has ended.
+    void folded(const FoldedRuns &folded);
+
+private:
+    const QString m_historyFolder;
+    FoldedRuns m_folded;
+    QThread *m_thread = nullptr;
+};

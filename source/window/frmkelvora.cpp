@@ -406,8 +406,25 @@ void frmKelVora::runTickerPass()
     m_secondBoundary->armForNextSecond();
 }
 
+void frmKelVora::holdLog()
+{
+    m_logHeld = true;
+}
+
+void frmKelVora::releaseLog()
+{
+    m_logHeld = false;
+    if (m_minuteHeld) {
+        writeLog(*std::exchange(m_minuteHeld, std::nullopt));
+    }
+}
+
 void frmKelVora::writeLog(const Counters &atMinute)
 {
+    if (m_logHeld) {
+        m_minuteHeld = atMinute;
+        return;
+    }
     const RunningTimeLog::Written written = m_log.write(atMinute);
     if (written.notice) {
         const LogNotice &notice = *written.notice;

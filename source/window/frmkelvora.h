@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class CaptionLabel;
 class Clock;
@@ -44,6 +45,12 @@ public:
     static QString earlierRunsItem() { return tr("Earlier runs…"); }
     /// The context menu's item that shows the running time in the desktop's status area, or not.
     static QString statusItemItem() { return tr("Running time in the status area"); }
+
+    /// Keeps "kelvora.log" as it stands until releaseLog(): it may hold the last minute of a run
+    /// lost in this folder, which the history has to read first. A minute counted meanwhile is
+    /// written then.
+    void holdLog();
+    void releaseLog();
 
     /// Checks or clears "Running time in the status area", as the user chose before.
     void setStatusItemShown(bool shown);
@@ -99,6 +106,8 @@ private:
     const Clock &m_clock;
     RunningTime m_runningTime;
     RunningTimeLog m_log;
+    bool m_logHeld = false;
+    std::optional<Counters> m_minuteHeld;
     bool m_tickerRunning = false;
     // until the window manager has minimised the window, a normal state is no restore
     bool m_hasBeenMinimised = false;

@@ -39,7 +39,7 @@ for delay in 0 0 0 0 0 0 0.02 0.05 0.1 0.2; do
         fail "try $tries: the start that found the other ended with status $status: $(cat ./*.out)"
     wait_until 10 has_window $counting || fail "try $tries: no window"
     window=$(window_of $counting)
-    # late on a busy machine is no fault; never is
+    # a come-up that comes late on a busy machine is no fault; one that never comes is
     wait_until 10 has_state "$window" Normal || fail "try $tries ($delay s apart): the window did not come up: $(wm_state "$window")"
     # the window manager's own minimise of a starting window came 10 ms after the come-up
     sleep 1

@@ -160,3 +160,45 @@ report = json.load(open(sys.argv[1]))
 assert report["problem"].endswith("runs.csv: Is a directory") and report["runs"] is None, report
 ' "$session_dir/unreadable.json" || fail "--runs=json on a history that is a folder prints: $(cat "$session_dir/unreadable.json")"
 ok "--runs on a history that cannot be read: status 1, nothing on standard output, '$(cat "$session_dir/unreadable.err")'"
+
+# A start shows its window without waiting for the history, where a crash loop may have left
+# thousands of runs to fold: here another KelVora holds the history's lock meanwhile. The log of
+# this folder, which holds the last minute of the run killed here, stays as it is until the start
+# has read it into the history, even once the start has counted a minute of its own.
+export XDG_STATE_HOME=$session_dir/held-state
+history=$XDG_STATE_HOME/kelvora/runs.csv
+mkdir "$session_dir/held"
+cd "$session_dir/held"
+start_and_count_a_minute
+kill -KILL $pid
+wait $pid 2>/dev/null || true
+killed_log=$(cat kelvora.log)
+sleep 600 &
+holder=$!
+held_from="2026-12-16 10:00:59"
+printf '%s\nsleep\n%s\n' $holder "$(hostname)" >"$XDG_STATE_HOME/kelvora/runs.lock"
+# of the start's time: Qt takes a lock older than 30 s for one left behind
+touch -d "$held_from" "$XDG_STATE_HOME/kelvora/runs.lock"
+# at a second 59, so that its first minute counts as soon as it runs
+start_with_clock_at "@$held_from" "$kelvora" 2>"$session_dir/held.err"
+pid=$!
+wait_until 30 has_window $pid || fail "no window while the history's lock is held: $(cat "$session_dir/held.err")"
+window=$(window_of $pid)
+! grep -q 'holds the lock' "$session_dir/held.err" ||
+    fail "the window came only once the start had given up waiting for the history: $(cat "$session_dir/held.err")"
+wait_until 10 has_counted_a_minute || fail "title '$(title "$window")' after its first minute"
+[ "$(cat kelvora.log)" = "$killed_log" ] ||
+    fail "the log of the run killed here was replaced before the history had it: $(cat kelvora.log)"
+ok "the window up and a minute counted while the history's lock is held; the log still holds the killed run's minute"
+kill $holder
+wait $holder 2>/dev/null || true
+wait_until 5 has_records 1 ||
+    fail "the history has no record 5 s after its lock was let go: $(cat "$session_dir/held.err")"
+written_as=",2026-12-16T09:26:59+??:??,\" Days: Hours: Mins:1 Secs:59\",,unexpected,$session_dir/held"
+[[ "$(last_record)" == *$written_as ]] || fail "the run killed here is written as: $(last_record)"
+wait_until 5 eval '[ "$(cat kelvora.log)" != "$killed_log" ]' || fail "the held minute was never written to the log"
+[[ "$(cat kelvora.log)" == "#2026-12-16 10:0"?":"??"#,\" Days: Hours: Mins:1 Secs:59\""* ]] ||
+    fail "the log holds, after the held minute: $(cat kelvora.log)"
+close_and_expect_success "$window" $pid
+[ "$(ends | tr '\n' ' ')" = "unexpected closed " ] || fail "the history holds: $(cat "$history")"
+ok "once the lock was let go: the killed run with its minute, then the held minute in the log"

@@ -35,12 +35,16 @@ is_running_time() {
     [[ "$(title "$1")" =~ ^ZUD\ Evid\ D:\ H:\ M:1?\ S:[0-9]+$ ]]
 }
 wait_until 2 is_running_time "$window" || fail "title after 2 s is '$(title "$window")'"
-# read the clock on both sides of the title, in case a second boundary falls between them
-before=$(date +%-S)
-caption=$(title "$window")
-after=$(date +%-S)
-second=${caption##*S:}
-[ "$second" = "$before" ] || [ "$second" = "$after" ] || fail "title '$caption' while the clock read $before..$after"
+# Reads the clock on both sides of the title, in case a second boundary falls between them. The
+# title follows a boundary a few milliseconds late, so a read right after one is made again.
+title_shows_clock() {
+    before=$(date +%-S)
+    caption=$(title "$window")
+    after=$(date +%-S)
+    second=${caption##*S:}
+    [ "$second" = "$before" ] || [ "$second" = "$after" ]
+}
+wait_until 0.5 title_shows_clock || fail "title '$caption' while the clock read $before..$after"
 title_changed() {
     [ "$(title "$window")" != "$caption" ]
 }
