@@ -25,7 +25,7 @@ struct FoldedRuns {
 /// is gone: as ended unexpectedly, with the last minute that its folder's log holds when that is
 /// the run's, or with the end it wrote itself before it was killed. Safe beside other KelVoras
 /// folding, starting and ending: each run is written once, a kill at any moment included. Call it
-/// before this run counts, as the log in its folder may hold a lost run's last minute.
+/// before this run writes its folder's log, as that may hold a lost run's last minute.
 [[nodiscard]] FoldedRuns foldLostRuns(const QString &historyFolder);
 
 /// foldLostRuns() in a thread of its own, so that the window of a start does not wait for the
