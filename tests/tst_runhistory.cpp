@@ -151,28 +151,28 @@ void TestRunHistory::runFromStartToEnd()
 }
 
 // A process killed while it made the history's lock leaves it empty, naming no holder; one killed
-// while it took over a lock whose holder was gone leaves Qt's lock for that empty beside it. Qt
-// would take either for a live one for half a minute, and the start would give up after its 5 s.
+// while it took over a lock whose holder was gone leaves Qt's lock for that empty beside it, at the
+// end of a chain of such locks where kills met takeovers of takeovers. Qt would take an empty one
+// for a live one for half a minute, and the start would give up after its 5 s.
 void TestRunHistory::lockLeftEmptyTakenOver_data()
 {
-    QTest::addColumn<QByteArray>("lock");
-    QTest::addColumn<QString>("leftEmpty");
-    QTest::newRow("the history's lock") << QByteArray() << u"runs.lock"_qs;
-    // a process number above any the system gives
-    const QByteArray goneHolder = "999999999\nkelvora\n" + QSysInfo::machineHostName().toUtf8() + '\n';
-    QTest::newRow("Qt's lock for a takeover") << goneHolder << u"runs.lock.rmlock"_qs;
+    QTest::addColumn<int>("goneHolders");
+    QTest::newRow("the history's lock") << 0;
+    QTest::newRow("Qt's lock for a takeover") << 1;
+    QTest::newRow("a chain of takeovers") << 4;
 }
 
 void TestRunHistory::lockLeftEmptyTakenOver()
 {
-    QFETCH(QByteArray, lock);
-    QFETCH(QString, leftEmpty);
-    if (!lock.isEmpty()) {
-        put(m_state->filePath(u"runs.lock"_qs), lock);
+    QFETCH(int, goneHolders);
+    // a process number above any the system gives
+    const QByteArray goneHolder = "999999999\nkelvora\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    QString lock = m_state->filePath(u"runs.lock"_qs);
+    for (int i = 0; i < goneHolders; ++i, lock += u".rmlock") {
+        put(lock, goneHolder);
     }
-    const QString left = m_state->filePath(leftEmpty);
-    put(left, {});
-    setModified(left, QDateTime::currentDateTime().addSecs(-10));
+    put(lock, {});
+    setModified(lock, QDateTime::currentDateTime().addSecs(-10));
 
     CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
     QCOMPARE(run.start(lostStart).value_or(QString()), QString());

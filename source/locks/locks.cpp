@@ -34,6 +34,19 @@ bool isLeftEmpty(const QString &fileName)
     return file.exists() && file.size() == 0
         && qAbs(file.lastModified().secsTo(QDateTime::currentDateTime())) >= emptyLockAge.count();
 }
+// Qt takes a stale lock over under a second lock beside it, "NAME.rmlock", and takes that one over,
+// when it is stale too, under a third, "NAME.rmlock.rmlock", and so on. Kills during takeovers
+// leave such a chain, and one left empty at its end blocks every takeover there for 30 s: that
+// one is removed.
+bool removeTakeOverLeftEmpty(const QLockFile &lock)
+{
+    for (QString takeOver = lock.fileName() % u".rmlock"; QFileInfo::exists(takeOver); takeOver += u".rmlock") {
+        if (isLeftEmpty(takeOver)) {
+            return QFile::remove(takeOver);
+        }
+    }
+    return false;
+}
 } // namespace
 
 // Qt tells only whether it was for want of permission, so a file is made and written there to
@@ -66,9 +79,7 @@ bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)
         if (isLeftEmpty(lock.fileName()) && QFile::remove(lock.fileName())) {
             continue;
         }
-        // Qt takes a stale lock over under a second lock beside it, which a kill in between leaves
-        // empty, and then takes no stale lock there for 30 s
-        if (const QString takeOver = lock.fileName() % u".rmlock"; isLeftEmpty(takeOver) && QFile::remove(takeOver)) {
+        if (removeTakeOverLeftEmpty(lock)) {
             continue;
         }
         // one that cannot be made at all will not be made by waiting
