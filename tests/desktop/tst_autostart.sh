@@ -29,9 +29,11 @@ has_kelvora_window() {
     [ -n "$(kelvora_window)" ]
 }
 
-# a clock a few seconds before its first counted minute, for the programs the session starts
+# a clock a few seconds before its first counted minute, for the programs the session starts; not
+# for dex itself, whose clock the programs would otherwise share through memory that dex takes
+# away as it exits, often before they have read it
 cd ~
-LD_PRELOAD=$faketime_library FAKETIME="@2026-12-16 09:26:52" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+LD_PRELOAD=$faketime_library FAKETIME="@2026-12-16 09:26:52" FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_SKIP_CMDS=python3 \
     dex -a >"$session_dir/dex.log" 2>&1 || fail "dex: $(cat "$session_dir/dex.log")"
 wait_until 30 has_kelvora_window || fail "no KelVora window after the autostart: $(cat "$session_dir/dex.log")"
 window=$(kelvora_window)
