@@ -10,7 +10,6 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -67,6 +66,19 @@ RunRecord runIn(const QString &folder, const QDateTime &started, RunEnd end = Ru
         run.ended = started.addSecs(90);
     }
     return run;
+}
+
+// What a lock holds whose maker, process @p pid on this machine, is gone. The machine is named as
+// Qt's own locks name it, which on Windows is not its host name.
+QByteArray lockOfGone(qint64 pid)
+{
+    QTemporaryDir folder;
+    QLockFile own(folder.filePath(u"own.lock"_qs));
+    QString thisMachine;
+    if (!own.tryLock() || !own.getLockInfo(nullptr, &thisMachine, nullptr)) {
+        qFatal("cannot learn how Qt's locks name this machine: %d", int(own.error()));
+    }
+    return QByteArray::number(pid) + "\nkelvora\n" + thisMachine.toUtf8() + '\n';
 }
 
 QList<RunEnd> endsOf(const QList<RunRecord> &runs)
@@ -166,7 +178,7 @@ void TestRunHistory::lockLeftEmptyTakenOver()
 {
     QFETCH(int, goneHolders);
     // a process number above any the system gives
-    const QByteArray goneHolder = "999999999\nkelvora\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    const QByteArray goneHolder = lockOfGone(999999999);
     QString lock = m_state->filePath(u"runs.lock"_qs);
     for (int i = 0; i < goneHolders; ++i, lock += u".rmlock") {
         put(lock, goneHolder);
@@ -495,18 +507,17 @@ void TestRunHistory::crashLoopFoldedOnce()
     QVERIFY(gone.waitForStarted());
     const qint64 gonePid = gone.processId();
     QVERIFY(gone.waitForFinished());
+    const QByteArray goneLock = lockOfGone(gonePid);
 
     constexpr int left = 300;
     for (int i = 0; i < left; ++i) {
         const RunRecord run = runIn(m_counting->path(), lostStart.addSecs(i * 10));
         const QString file = runningFile(run);
         put(file, runRecordHeader() + runRecordLine(run));
-        put(QString(file).replace(u".run"_qs, u".lock"_qs),
-            QByteArray::number(gonePid) + "\nkelvora\n" + QSysInfo::machineHostName().toUtf8() + "\n\n");
+        put(QString(file).replace(u".run"_qs, u".lock"_qs), goneLock);
     }
     // and the lock of one killed before it wrote its file
-    put(m_state->filePath(u"running/4321-1.lock"_qs),
-        QByteArray::number(gonePid) + "\nkelvora\n" + QSysInfo::machineHostName().toUtf8() + "\n\n");
+    put(m_state->filePath(u"running/4321-1.lock"_qs), goneLock);
 
     const FoldedRuns folded = foldLostRuns(m_state->path());
     QCOMPARE(folded.problems, QStringList());

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QThread>
 
@@ -69,7 +68,7 @@ bool isHolderGone(const QLockFile &lock)
     qint64 holder = 0;
     QString hostName;
     return lock.getLockInfo(&holder, &hostName, nullptr) && holder > 0
-        && hostName == QSysInfo::machineHostName() && !isProcessRunning(holder);
+        && hostName == lockHostName() && !isProcessRunning(holder);
 }
 
 bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)

@@ -3,7 +3,11 @@
 
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 /// Whether a process @p pid runs on this machine; true where the system will not say.
 bool isProcessRunning(qint64 pid);
+
+/// The name Qt's lock files give this machine: Windows' computer name there, which may differ from
+/// the host name in case and length.
+QString lockHostName();

@@ -3,6 +3,8 @@
 
 #include "processes.h"
 
+#include <QSysInfo>
+
 #include <cerrno>
 #include <signal.h>
 
@@ -10,4 +12,9 @@ bool isProcessRunning(qint64 pid)
 {
     // signal 0 only asks; a process of another user answers EPERM, and runs
     return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+}
+
+QString lockHostName()
+{
+    return QSysInfo::machineHostName();
 }

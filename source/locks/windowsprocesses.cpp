@@ -17,3 +17,9 @@ bool isProcessRunning(qint64 pid)
     CloseHandle(process);
     return running;
 }
+
+QString lockHostName()
+{
+    // Qt takes the computer name, which needs no name lookup
+    return qEnvironmentVariable("COMPUTERNAME");
+}
