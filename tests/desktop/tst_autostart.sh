@@ -29,12 +29,19 @@ has_kelvora_window() {
     [ -n "$(kelvora_window)" ]
 }
 
-# a clock a few seconds before its first counted minute, for the programs the session starts; not
-# for dex itself, whose clock the programs would otherwise share through memory that dex takes
-# away as it exits, often before they have read it
+# A clock a few seconds before its first counted minute, for the program the entry starts, put in
+# before it on dex's path. Not for dex itself: a faked clock is shared with the programs started
+# under it through memory that its first process makes, and dex takes that away as it exits, often
+# before KelVora has read it.
+faked_clock=$session_dir/faked-clock
+mkdir "$faked_clock"
+cat >"$faked_clock/kelvora" <<EOF
+#!/bin/sh
+LD_PRELOAD=$faketime_library FAKETIME="@2026-12-16 09:26:52" FAKETIME_DONT_FAKE_MONOTONIC=1 exec "$prefix/bin/kelvora" "\$@"
+EOF
+chmod +x "$faked_clock/kelvora"
 cd ~
-LD_PRELOAD=$faketime_library FAKETIME="@2026-12-16 09:26:52" FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_SKIP_CMDS=python3 \
-    dex -a >"$session_dir/dex.log" 2>&1 || fail "dex: $(cat "$session_dir/dex.log")"
+PATH=$faked_clock:$PATH dex -a >"$session_dir/dex.log" 2>&1 || fail "dex: $(cat "$session_dir/dex.log")"
 wait_until 30 has_kelvora_window || fail "no KelVora window after the autostart: $(cat "$session_dir/dex.log")"
 window=$(kelvora_window)
 pid=$(xprop -id "$window" _NET_WM_PID | sed 's/.* = //')
