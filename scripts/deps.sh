@@ -11,11 +11,12 @@ KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools
 # its default frame, and MATE's with the settings and theme it will not start without.
 KELVORA_WINDOW_MANAGERS=(mutter kwin-x11 kwin-style-breeze marco mate-settings-daemon-common mate-themes)
 # What the tests drive a real desktop with: openbox and XFCE's xfwm4 besides those, the fonts the
-# tests pin, a session bus (dbus-x11 also stands for the session bus that xfwm4's settings service
-# asks for, where apt would otherwise choose one that brings systemd), a notification server
-# (dunst), what starts a session's autostart entries (dex), XFCE's session manager for a real
-# logout (xfce4-session), and xrdb for the display's scale.
-KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xfwm4 dbus-x11 xdotool wmctrl x11-utils faketime imagemagick mount
+# tests pin, the sources of a named locale that a test needs on a machine that has none (locales),
+# a session bus (dbus-x11 also stands for the session bus that xfwm4's settings service asks for,
+# where apt would otherwise choose one that brings systemd), a notification server (dunst), what
+# starts a session's autostart entries (dex), XFCE's session manager for a real logout
+# (xfce4-session), and xrdb for the display's scale.
+KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xfwm4 dbus-x11 xdotool wmctrl x11-utils faketime imagemagick mount locales
     fonts-dejavu-core dunst dex xfce4-session x11-xserver-utils "${KELVORA_WINDOW_MANAGERS[@]}")
 # GNOME Shell 43 without a screen on Wayland, with XWayland, and the GTK window typed into beside
 # KelVora (zenity); the shell's own fonts; the dock and the status icons that Ubuntu adds to it.

@@ -3,9 +3,15 @@
 # SPDX-License-Identifier: MIT
 #
 # Installs what is missing, builds with warnings as errors, and runs every test, the ones on a
-# real desktop included (they start their own Xvfb and window manager; no display is needed). Then
-# it builds the tests again with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# them and the target-date fuzzer there; any report of the sanitizers fails the run.
+# real desktop included (they start their own Xvfb and window manager; no display is needed). It
+# builds the tests again with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and runs them
+# and the fuzzers there; any report of the sanitizers fails the run. Then the Windows build and its
+# tests under Wine, where the cross-built Qt is cached.
+#
+# The tests mostly wait (for a window manager, a counted minute, a 15-second return), so each
+# build's suite runs its tests side by side, and starts while the next build compiles: the
+# builds follow one another, the suites overlap them. What each part printed is shown once it has
+# ended, with its time; KELVORA_TEST_JOBS sets how many tests of a suite run at once.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,30 +19,82 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 kelvora_install_missing "${KELVORA_BUILD_PACKAGES[@]}" "${KELVORA_DESKTOP_PACKAGES[@]}" \
     "${KELVORA_GNOME_PACKAGES[@]}" "${KELVORA_PLASMA_PACKAGES[@]}" "${KELVORA_ACCESSIBILITY_PACKAGES[@]}" \
     "${KELVORA_INSTALL_PACKAGES[@]}" "${KELVORA_SANITIZE_PACKAGES[@]}"
+
+# four tests a core: most of a desktop test's time is spent waiting
+jobs=${KELVORA_TEST_JOBS:-$(($(nproc) * 4))}
+parts=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$parts"' EXIT
+started=$EPOCHREALTIME
+part_names=()
+
+# Runs a part of the test command in the background, its output kept for show_part.
+start_part() {
+    local name=$1
+    shift
+    part_names+=("$name")
+    (
+        part_started=$EPOCHREALTIME
+        status=0
+        "$@" >"$parts/$name.log" 2>&1 </dev/null || status=$?
+        echo "$status $(awk -v since="$part_started" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.0f", now - since }')" \
+            >"$parts/$name.result"
+    ) &
+}
+
+# Waits for every part, shows what each printed in the order they were started, and ends with a
+# line a part for the figures; fails if any part failed.
+finish_parts() {
+    wait
+    local name status seconds failed=0
+    for name in "${part_names[@]}"; do
+        echo
+        echo "=== $name"
+        cat "$parts/$name.log"
+    done
+    echo
+    for name in "${part_names[@]}"; do
+        read -r status seconds <"$parts/$name.result"
+        echo "$name: $([ "$status" = 0 ] && echo passed || echo "FAILED (status $status)") in $seconds s"
+        [ "$status" = 0 ] || failed=1
+    done
+    echo "the test command took $(awk -v since="$started" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.0f", now - since }') s"
+    return $failed
+}
+
+run_suite() {
+    ctest --test-dir "$1" --output-on-failure --parallel "$jobs"
+}
+
+# Reports go to files, since the desktop tests do not read what the program prints; a report ends
+# the program that made it, and any report fails the run.
+run_sanitized_suite() {
+    local reports status=0
+    reports=$(mktemp -d)
+    # The allocator reads no clock: libfaketime, which the desktop tests preload, answers its first
+    # reading by allocating, and the program would hang in its start before main.
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:allocator_release_to_os_interval_ms=-1:log_path=$reports/sanitizer
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$reports/sanitizer
+    export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
+    export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
+    run_suite "$1" || status=$?
+    if [ -n "$(ls -A "$reports")" ]; then
+        echo "The sanitizers reported:" >&2
+        cat "$reports"/* >&2
+        status=1
+    fi
+    rm -rf "$reports"
+    return $status
+}
+
 kelvora_build build-tests -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-(cd "$top/build-tests" && ctest --output-on-failure)
+start_part "the normal build's tests" run_suite "$top/build-tests"
 
 kelvora_build build-sanitize -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DKELVORA_SANITIZE=ON \
     -DCMAKE_CXX_COMPILER=clang++-14
-# Reports go to files, since the desktop tests do not read what the program prints; a report ends
-# the program that made it, and any report fails the run.
-reports=$(mktemp -d)
-trap 'rm -rf "$reports"' EXIT
-# The allocator reads no clock: libfaketime, which the desktop tests preload, answers its first
-# reading by allocating, and the program would hang in its start before main.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:allocator_release_to_os_interval_ms=-1:log_path=$reports/sanitizer
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$reports/sanitizer
-export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
-export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
-status=0
-(cd "$top/build-sanitize" && ctest --output-on-failure) || status=$?
-if [ -n "$(ls -A "$reports")" ]; then
-    echo "The sanitizers reported:" >&2
-    cat "$reports"/* >&2
-    status=1
-fi
+start_part "the sanitizer build's tests" run_sanitized_suite "$top/build-sanitize"
 
 # The Windows build and its tests under Wine, once its cross-built Qt is in the cache: building
 # that Qt takes longer than the rest of this run, so only scripts/windows.sh run by hand does it.
-"$top/scripts/windows.sh" --if-cached || status=1
-exit $status
+start_part "the Windows build and its tests under Wine" "$top/scripts/windows.sh" --if-cached
+
+finish_parts

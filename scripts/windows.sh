@@ -225,8 +225,32 @@ build_installer() {
     echo "$outfile: $(du -k "$outfile" | cut -f1) KiB" >&2
 }
 
+# The unit tests, the unpacked program and the installer, side by side: each has a Wine prefix and
+# server of its own, and the unit tests a display of their own.
 run_tests() {
-    local started=$SECONDS unpacked status=0
+    local started=$SECONDS status=0 version older=0.0.1 outputs
+    outputs=$(mktemp -d)
+    # the installer, over an older version of itself
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+    build_installer "$build/kelvora-setup-$older.exe" -DVERSION="$older" 2>/dev/null
+    run_unit_tests >"$outputs/unit" 2>&1 &
+    local unit=$!
+    run_unpacked_program >"$outputs/program" 2>&1 &
+    local program=$!
+    bash "$top/tests/desktop/tst_installer.sh" "$build/kelvora-setup.exe" "$version" "$build/kelvora-setup-$older.exe" \
+        "$older" >"$outputs/installer" 2>&1 &
+    local installer=$!
+    wait $unit || status=1
+    wait $program || status=1
+    wait $installer || status=1
+    cat "$outputs/unit" "$outputs/program" "$outputs/installer"
+    rm -rf "$outputs"
+    echo "tests under Wine took $((SECONDS - started)) s" >&2
+    return $status
+}
+
+run_unit_tests() {
+    local status=0
     make_wine_prefix "$build/wine"
     # the unit tests find Qt's and the compiler's DLLs where they were built and installed
     local winepath runtime
@@ -239,21 +263,19 @@ run_tests() {
     # reset between tests, when its last client has left: a test starting during a reset is refused.
     "$wineserver" -k 2>/dev/null || true
     WINEPATH=$winepath xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-        ctest --test-dir "$build" --output-on-failure || status=1
+        ctest --test-dir "$build" --output-on-failure --parallel "$(($(nproc) * 4))" || status=1
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w
-    # the real program as a user gets it: unpacked from the zip, nothing else on its path
+    return $status
+}
+
+# the real program as a user gets it: unpacked from the zip, nothing else on its path
+run_unpacked_program() {
+    local unpacked status=0
     unpacked=$(mktemp -d)
     unzip -q "$build/kelvora-windows.zip" -d "$unpacked"
     bash "$top/tests/desktop/tst_wine.sh" "$unpacked/KelVora/kelvora.exe" || status=1
     rm -rf "$unpacked"
-    # the installer, over an older version of itself
-    local version older=0.0.1
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-    build_installer "$build/kelvora-setup-$older.exe" -DVERSION="$older" 2>/dev/null
-    bash "$top/tests/desktop/tst_installer.sh" "$build/kelvora-setup.exe" "$version" "$build/kelvora-setup-$older.exe" \
-        "$older" || status=1
-    echo "tests under Wine took $((SECONDS - started)) s" >&2
     return $status
 }
 

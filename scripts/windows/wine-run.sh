@@ -9,9 +9,11 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/desktop/wine.sh"
 
-# The display's DPI, as Windows' display settings set it: 96 (100 %) unless KELVORA_WINE_DPI names
-# another; each test sets its own, since they share the prefix.
-"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${KELVORA_WINE_DPI:-96}" /f >/dev/null 2>&1
+# The display's DPI, as Windows' display settings set it (96 is 100 %), for a test that draws and so
+# names one in KELVORA_WINE_DPI; the tests share the prefix, and those that draw take turns.
+if [ -n "${KELVORA_WINE_DPI:-}" ]; then
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$KELVORA_WINE_DPI" /f >/dev/null 2>&1
+fi
 
 # Wine quotes an argument that holds a space when it passes the command line on, so the words
 # go as they are: values and paths with spaces are not supported.

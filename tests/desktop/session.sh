@@ -13,6 +13,10 @@ session_wm=${KELVORA_WM:-openbox}
 session_screen=1024x768x24
 
 session_dir=$(mktemp -d)
+# What the test reads of other programs (xprop's titles, their messages) comes as UTF-8 in English,
+# whatever the machine's locale: C.UTF-8 is built into Debian's C library, so every machine has it.
+export LC_ALL=C.UTF-8
+unset LANG LANGUAGE
 # the runtime folder of the test's own, where the program keeps its claim on a folder
 export XDG_RUNTIME_DIR=$session_dir/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -65,6 +69,20 @@ none_alive() {
     for pid in "$@"; do
         ! kill -0 "$pid" 2>/dev/null || return 1
     done
+}
+
+# Makes a locale such as en_GB.UTF-8 exist for the programs started from here on, as it does on a
+# machine whose user has it: a bare Debian has none but C.UTF-8, and there the C library would take
+# the program for one in the C locale. Built from Debian's locale sources (the locales package) into
+# the session's own folder when the machine lacks it.
+need_locale() {
+    local name=$1
+    locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" && return 0
+    local folder=$session_dir/locales
+    mkdir -p "$folder"
+    localedef --no-archive -i "${name%%.*}" -f UTF-8 "$folder/$name" 2>"$session_dir/localedef.err" ||
+        fail "cannot make the locale $name: $(cat "$session_dir/localedef.err")"
+    export LOCPATH=$folder
 }
 
 # Whether a file holds exactly the given bytes.
@@ -350,6 +368,7 @@ picture_earlier_runs() {
     echo "Xft.dpi: $dpi" | xrdb -merge
     rm -rf "$state" && mkdir -p "$state"
     cp "$(dirname "${BASH_SOURCE[0]}")/earlier-runs.csv" "$state/runs.csv"
+    need_locale en_GB.UTF-8
     start_with_clock_at "2026-12-16 10:20:17" env TZ=UTC LC_ALL=en_GB.UTF-8 "$program"
     pid=$!
     wait_until 30 has_window $pid || fail "no window for the program"

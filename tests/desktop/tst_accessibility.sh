@@ -28,6 +28,7 @@ start_with_history() {
     rm -rf "$state" && mkdir -p "$state" && cp "$here/earlier-runs.csv" "$state/runs.csv"
 }
 # a clock two seconds before its first counted minute, and a locale whose dates the test types
+need_locale en_GB.UTF-8
 until start_with_history &&
     start_ahead_of "2026-12-16 09:26:59" 2 env TZ=UTC LC_ALL=en_GB.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$kelvora"; do :; done
 # Debian's Python, which has pyatspi, whatever python3 comes first on the PATH

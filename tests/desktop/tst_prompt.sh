@@ -22,7 +22,8 @@ has_no_prompt() {
     ! has_prompt "$@"
 }
 
-# eight seconds to open the prompt before the first counted minute
+# eight seconds to open the prompt before the first counted minute, in a locale whose dates it types
+need_locale en_GB.UTF-8
 until start_ahead_of "2026-12-16 09:26:59" 8 env LC_ALL=en_GB.UTF-8 "$kelvora"; do :; done
 wmctrl -i -a "$window"
 wait_until 2 has_state "$window" Normal || fail "the window did not restore"

@@ -24,6 +24,8 @@ earlier_runs_picture=${3:-}
 unset WINEPATH
 
 start_wine_session
+# the regional form of the dates the prompt is given
+need_locale en_GB.UTF-8
 
 mkdir "$session_dir/log" && cd "$session_dir/log"
 # Fifteen seconds before the clock's second 59: a Wine start takes a few, and must not miss it.
