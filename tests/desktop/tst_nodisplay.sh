@@ -17,11 +17,14 @@ start_xvfb -auth "$session_dir/server-cookies"
 protected=$xvfb_display
 xauth -q -f "$session_dir/cookie" add "$protected" . "$cookie" 2>/dev/null
 
-# A display number with neither a socket nor a lock: no server has it.
-gone=99
-while [ -e "/tmp/.X11-unix/X$gone" ] || [ -e "/tmp/.X$gone-lock" ]; do
+# A display number with no server, held for the test as a server holds its own, by a lock file
+# naming a live process (this test's): a server started beside the test, as xvfb-run -a starts
+# them from 99 on, would otherwise take it meanwhile.
+gone=5000
+until [ ! -e "/tmp/.X11-unix/X$gone" ] && (set -o noclobber && printf '%10d\n' $$ >"/tmp/.X$gone-lock") 2>/dev/null; do
     gone=$((gone + 1))
 done
+trap 'rm -f "/tmp/.X$gone-lock"; stop_session' EXIT
 
 # Runs the program on a display and checks for one line holding the expected words, and status 1.
 expect_one_line() {
