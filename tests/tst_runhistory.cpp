@@ -68,6 +68,20 @@ RunRecord runIn(const QString &folder, const QDateTime &started, RunEnd end = Ru
     return run;
 }
 
+// The number of a process that ran on this machine and has ended: a copy of this test, asked only
+// for its list of cases.
+qint64 goneProcessId()
+{
+    QProcess gone;
+    gone.start(QCoreApplication::applicationFilePath(), {u"-functions"_qs});
+    // Qt forgets the number once the process has ended
+    const qint64 pid = gone.waitForStarted() ? gone.processId() : 0;
+    if (pid == 0 || !gone.waitForFinished()) {
+        qFatal("cannot run a process that ends: %s", qPrintable(gone.errorString()));
+    }
+    return pid;
+}
+
 // What a lock holds whose maker, process @p pid on this machine, is gone. The machine is named as
 // Qt's own locks name it, which on Windows is not its host name.
 QByteArray lockOfGone(qint64 pid)
@@ -104,6 +118,8 @@ private Q_SLOTS:
     void lostRunWrittenAtNextStart_data();
     void lostRunWrittenAtNextStart();
     void runningRunLeftAlone();
+    void runOfAnotherMachineLeftAlone_data();
+    void runOfAnotherMachineLeftAlone();
     void endCutShortNotWrittenTwice();
     void damagedHistoryKeptAndRead();
     void historyThatCannotBeWritten_data();
@@ -115,6 +131,8 @@ private Q_SLOTS:
     void lostRunInOddlyNamedFolder();
     void runsAtOnceLoseNothing();
     void crashLoopFoldedOnce();
+    void foldStoppedAfterItsAppendFinished_data();
+    void foldStoppedAfterItsAppendFinished();
     void runFileWithoutRunPutAside_data();
     void runFileWithoutRunPutAside();
 
@@ -264,6 +282,56 @@ void TestRunHistory::runningRunLeftAlone()
     QCOMPARE(endsOf(read.runs), (QList<RunEnd> {RunEnd::Running, RunEnd::Running}));
     // shown with the last minute its log holds
     QCOMPARE(read.runs[0].countedMinutes(), 192);
+}
+
+void TestRunHistory::runOfAnotherMachineLeftAlone_data()
+{
+    QTest::addColumn<bool>("otherMachine");
+    QTest::addColumn<int>("lostRuns");
+
+    QTest::newRow("this machine's run, its process gone") << false << 1;
+    // its process number means nothing here, whatever runs under it on this machine
+    QTest::newRow("a run on another machine that shares the home") << true << 0;
+}
+
+// A home shared between machines holds the runs of each in running/: one counting on another
+// machine is not lost because no process of its number runs here.
+void TestRunHistory::runOfAnotherMachineLeftAlone()
+{
+    QFETCH(bool, otherMachine);
+    QFETCH(int, lostRuns);
+
+    const RunRecord counting = runIn(m_counting->path(), lostStart);
+    const QString file = runningFile(counting);
+    put(file, runRecordHeader() + runRecordLine(counting));
+    const QString lockPath = QString(file).replace(u".run"_qs, u".lock"_qs);
+    // the lock as Qt writes it, a line each: process, program, machine, and where Qt has them the
+    // machine's and the boot's ids
+    QByteArrayList lines;
+    {
+        QLockFile lock(lockPath);
+        QVERIFY(lock.tryLock(0));
+        lines = contents(lockPath).split('\n');
+    }
+    QVERIFY2(lines.size() >= 3 && lines[0] == QByteArray::number(QCoreApplication::applicationPid()),
+        lines.join('|').constData());
+    lines[0] = QByteArray::number(goneProcessId());
+    if (otherMachine) {
+        lines[2] = "another-machine";
+        for (qsizetype id = 3; id < qMin(lines.size(), qsizetype(5)); ++id) {
+            if (!lines[id].isEmpty()) {
+                lines[id] = QByteArray(lines[id].size(), 'f');
+            }
+        }
+    }
+    put(lockPath, lines.join('\n'));
+
+    const FoldedRuns folded = foldLostRuns(m_state->path());
+    QCOMPARE(folded.problems, QStringList());
+    QCOMPARE(folded.lostRuns.size(), lostRuns);
+    QCOMPARE(QFile::exists(file), otherMachine);
+    QCOMPARE(
+        endsOf(readRuns(m_state->path()).runs), QList<RunEnd> {otherMachine ? RunEnd::Running : RunEnd::Unexpected});
 }
 
 void TestRunHistory::endCutShortNotWrittenTwice()
@@ -502,12 +570,7 @@ void TestRunHistory::runsAtOnceLoseNothing()
 // that is gone. All are written, each once, and nothing is left in running/.
 void TestRunHistory::crashLoopFoldedOnce()
 {
-    QProcess gone;
-    gone.start(QCoreApplication::applicationFilePath(), {u"-functions"_qs});
-    QVERIFY(gone.waitForStarted());
-    const qint64 gonePid = gone.processId();
-    QVERIFY(gone.waitForFinished());
-    const QByteArray goneLock = lockOfGone(gonePid);
+    const QByteArray goneLock = lockOfGone(goneProcessId());
 
     constexpr int left = 300;
     for (int i = 0; i < left; ++i) {
@@ -528,6 +591,69 @@ void TestRunHistory::crashLoopFoldedOnce()
     const RunsRead read = readRuns(m_state->path());
     QCOMPARE(read.runs.size(), left);
     QCOMPARE(endsOf(read.runs), QList<RunEnd>(left, RunEnd::Unexpected));
+}
+
+void TestRunHistory::foldStoppedAfterItsAppendFinished_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("between");
+    QTest::addColumn<bool>("appended");
+    QTest::addColumn<int>("runsBefore");
+    QTest::addColumn<bool>("damaged");
+
+    const QByteArray earlier = runRecordLine(runIn(u"/home/ann"_qs, lostStart.addDays(-1), RunEnd::Closed));
+    QTest::newRow("appended after the runs in the history")
+        << runRecordHeader() + earlier << QByteArray() << true << 1 << false;
+    QTest::newRow("appended into a new history") << QByteArray() << runRecordHeader() << true << 0 << false;
+    // the torn line stays in the history as damage, said once
+    QTest::newRow("appended after a line cut short")
+        << runRecordHeader() + earlier.left(40) << QByteArray("\n") << true << 0 << true;
+    QTest::newRow("stopped before its append") << runRecordHeader() + earlier << QByteArray() << false << 1 << false;
+}
+
+// A fold killed after its append and before it removed the runs' files: its note in running/ says
+// what it was appending, and the next fold finds that in the history and only removes the files.
+void TestRunHistory::foldStoppedAfterItsAppendFinished()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, between);
+    QFETCH(bool, appended);
+    QFETCH(int, runsBefore);
+    QFETCH(bool, damaged);
+
+    const QByteArray goneLock = lockOfGone(goneProcessId());
+    constexpr int left = 3;
+    QByteArray note = QByteArray::number(before.size()) + '\n' + QByteArray::number(left) + '\n';
+    QByteArray lines;
+    QList<QByteArray> runLines;
+    for (int i = 0; i < left; ++i) {
+        RunRecord run = runIn(m_counting->path(), lostStart.addSecs(i * 10));
+        const QString file = runningFile(run);
+        put(file, runRecordHeader() + runRecordLine(run));
+        put(QString(file).replace(u".run"_qs, u".lock"_qs), goneLock);
+        note += QFileInfo(file).fileName().toUtf8() + '\n';
+        run.end = RunEnd::Unexpected;
+        runLines.append(runRecordLine(run));
+        lines += runLines.last();
+    }
+    put(m_state->filePath(u"running/folding"_qs), note + lines);
+    put(historyPath(), appended ? before + between + lines : before);
+
+    const FoldedRuns folded = foldLostRuns(m_state->path());
+    QVERIFY2(folded.problems.size() == int(damaged) && (!damaged || folded.problems[0].contains(u"is damaged")),
+        qPrintable(folded.problems.join(u'\n')));
+    // each run once in the history, whether the stopped fold wrote it or this one
+    const QByteArray history = contents(historyPath());
+    for (const QByteArray &line : runLines) {
+        QCOMPARE(history.count(line), 1);
+    }
+    QCOMPARE(history.count(runRecordHeader()), 1);
+    // the runs were the stopped fold's to tell of
+    QCOMPARE(folded.lostRuns.size(), appended ? 0 : left);
+    QCOMPARE(QDir(m_state->filePath(u"running"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList());
+    const QList<RunRecord> runs = readRuns(m_state->path()).runs;
+    QCOMPARE(runs.size(), runsBefore + left);
+    QVERIFY(foldLostRuns(m_state->path()).lostRuns.isEmpty());
 }
 
 void TestRunHistory::runFileWithoutRunPutAside_data()

@@ -9,8 +9,13 @@
 #include <QFile>
 #include <QOperatingSystemVersion>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace
 {
@@ -84,6 +89,8 @@ private Q_SLOTS:
     void replacesLongFileWithOneLine();
     void rewritesInPlaceInReadOnlyDirectory();
     void writesThroughLink();
+    void keepsPermissions_data();
+    void keepsPermissions();
     void failure_data();
     void failure();
     void warnsOncePerFailure();
@@ -158,6 +165,42 @@ void TestRunningTimeLog::writesThroughLink()
     QVERIFY(QFileInfo(logPath()).isSymLink());
     QCOMPARE(contents(target), firstLine);
     QCOMPARE(QDir(m_directory->filePath(u"elsewhere"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList {u"uptime.log"_qs});
+}
+
+void TestRunningTimeLog::keepsPermissions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("umask");
+
+    QTest::newRow("the owner's alone, under a umask that shares") << 0600 << 022;
+    QTest::newRow("the group reads it") << 0640 << 022;
+    QTest::newRow("the group writes it too") << 0660 << 022;
+    QTest::newRow("everyone reads it, under a umask that keeps files private") << 0644 << 077;
+}
+
+// Who may read the log is the user's choice, made once: each minute's new file takes the old one's
+// permissions, not those that the umask gives a new file.
+void TestRunningTimeLog::keepsPermissions()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps no owner, group and others' permissions, only a read-only attribute");
+#else
+    QFETCH(int, mode);
+    QFETCH(int, umask);
+
+    put(logPath(), earlierLine);
+    QCOMPARE(::chmod(QFile::encodeName(logPath()).constData(), mode_t(mode)), 0);
+    const mode_t startUmask = ::umask(mode_t(umask));
+    const auto restoreUmask = qScopeGuard([startUmask] { ::umask(startUmask); });
+    RunningTimeLog log(m_clock);
+
+    QVERIFY(log.write(firstCounters()).inPlace);
+
+    QCOMPARE(contents(logPath()), firstLine);
+    struct stat written {};
+    QCOMPARE(::stat(QFile::encodeName(logPath()).constData(), &written), 0);
+    QCOMPARE(QString::number(written.st_mode & 07777, 8), QString::number(mode, 8));
+#endif
 }
 
 void TestRunningTimeLog::failure_data()
