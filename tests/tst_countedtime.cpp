@@ -18,11 +18,36 @@ class TestCountedTime : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void duration_data();
+    void duration();
     void badgeCount_data();
     void badgeCount();
     void leadingUnit_data();
     void leadingUnit();
 };
+
+void TestCountedTime::duration_data()
+{
+    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("nothing") << qint64(0) << u"0 min"_qs;
+    QTest::newRow("minutes") << qint64(45) << u"45 min"_qs;
+    QTest::newRow("an hour exactly") << qint64(60) << u"1 h 0 min"_qs;
+    QTest::newRow("hours") << qint64(192) << u"3 h 12 min"_qs;
+    QTest::newRow("the last minute before a day") << qint64(24 * 60 - 1) << u"23 h 59 min"_qs;
+    QTest::newRow("a day is 24 hours") << qint64(24 * 60) << u"1 d 0 h 0 min"_qs;
+    QTest::newRow("days") << qint64(2 * 1440 + 7) << u"2 d 0 h 7 min"_qs;
+    QTest::newRow("backwards") << qint64(-5) << u"-5 min"_qs;
+    QTest::newRow("backwards past an hour") << qint64(-61) << u"-1 h 1 min"_qs;
+}
+
+void TestCountedTime::duration()
+{
+    QFETCH(qint64, minutes);
+
+    QTEST(durationText(minutes), "text");
+}
 
 void TestCountedTime::badgeCount_data()
 {
@@ -53,6 +78,7 @@ void TestCountedTime::leadingUnit_data()
     QTest::addColumn<qint64>("minutes");
     QTest::addColumn<QString>("text");
 
+    // each unit's last value before the next one takes over is its widest text, three characters
     QTest::newRow("nothing counted yet") << qint64(0) << u"0m"_qs;
     QTest::newRow("minutes") << qint64(45) << u"45m"_qs;
     QTest::newRow("the last minute before an hour") << hour - 1 << u"59m"_qs;
@@ -65,6 +91,7 @@ void TestCountedTime::leadingUnit_data()
     QTest::newRow("the last week before years") << 100 * week - 1 << u"99w"_qs;
     QTest::newRow("100 weeks are a year") << 100 * week << u"1y"_qs;
     QTest::newRow("ten years") << 10 * year << u"10y"_qs;
+    QTest::newRow("the last minute before 100 years") << 100 * year - 1 << u"99y"_qs;
     QTest::newRow("a clock set back shows nothing counted") << qint64(-5) << u"0m"_qs;
 }
 
@@ -72,9 +99,7 @@ void TestCountedTime::leadingUnit()
 {
     QFETCH(qint64, minutes);
 
-    const QString shown = leadingUnitText(minutes);
-    QTEST(shown, "text");
-    QVERIFY2(shown.size() <= 3, qPrintable(shown));
+    QTEST(leadingUnitText(minutes), "text");
 }
 
 QTEST_GUILESS_MAIN(TestCountedTime)

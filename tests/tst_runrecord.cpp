@@ -61,8 +61,7 @@ private Q_SLOTS:
     void damagedLines();
     void clockSpan_data();
     void clockSpan();
-    void durations_data();
-    void durations();
+    void figures_data();
     void figures();
     void lostRunsNotice_data();
     void lostRunsNotice();
@@ -185,40 +184,49 @@ void TestRunRecord::clockSpan()
     QCOMPARE(record.clockSpanDiffers(), !clockSpanText(record).isEmpty());
 }
 
-void TestRunRecord::durations_data()
+void TestRunRecord::figures_data()
 {
-    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<QList<RunRecord>>("runs");
+    QTest::addColumn<qint64>("unexpectedEnds");
+    QTest::addColumn<qint64>("longest");
+    QTest::addColumn<qint64>("average");
+    QTest::addColumn<qint64>("total");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("nothing") << qint64(0) << u"0 min"_qs;
-    QTest::newRow("minutes") << qint64(45) << u"45 min"_qs;
-    QTest::newRow("an hour exactly") << qint64(60) << u"1 h 0 min"_qs;
-    QTest::newRow("hours") << qint64(192) << u"3 h 12 min"_qs;
-    QTest::newRow("a day is 24 hours") << qint64(24 * 60) << u"1 d 0 h 0 min"_qs;
-    QTest::newRow("days") << qint64(2 * 1440 + 7) << u"2 d 0 h 7 min"_qs;
-    QTest::newRow("backwards") << qint64(-5) << u"-5 min"_qs;
-}
-
-void TestRunRecord::durations()
-{
-    QFETCH(qint64, minutes);
-
-    QTEST(durationText(minutes), "text");
+    // 192 + 0 + 60 + 8 minutes over four runs, the one that counted nothing among them
+    QTest::newRow("four runs, two of them unexpected")
+        << QList<RunRecord> {run(RunEnd::Closed, 3, 12), run(RunEnd::Unexpected, 0, 0), run(RunEnd::Unexpected, 0, 60),
+               run(RunEnd::Running, 0, 8)}
+        << qint64(2) << qint64(192) << qint64(65) << qint64(260)
+        << u"4 runs, 2 ended unexpectedly; counted: longest 3 h 12 min, average 1 h 5 min, total 4 h 20 min"_qs;
+    QTest::newRow("one run")
+        << QList<RunRecord> {run(RunEnd::SessionEnded, 1, 5)} << qint64(0) << qint64(65) << qint64(65) << qint64(65)
+        << u"1 run, 0 ended unexpectedly; counted: longest 1 h 5 min, average 1 h 5 min, total 1 h 5 min"_qs;
+    // 1.5 minutes, which rounding would make 2
+    QTest::newRow("an average cut down to the minute")
+        << QList<RunRecord> {run(RunEnd::Closed, 0, 1), run(RunEnd::Closed, 0, 2)} << qint64(0) << qint64(2)
+        << qint64(1) << qint64(3)
+        << u"2 runs, 0 ended unexpectedly; counted: longest 2 min, average 1 min, total 3 min"_qs;
+    // the longest first, and a run that counted nothing still counts in the average
+    QTest::newRow("the longest before shorter ones")
+        << QList<RunRecord> {run(RunEnd::Unexpected, 2, 1), run(RunEnd::Unexpected, 0, 0), run(RunEnd::Closed, 0, 30)}
+        << qint64(2) << qint64(121) << qint64(50) << qint64(151)
+        << u"3 runs, 2 ended unexpectedly; counted: longest 2 h 1 min, average 50 min, total 2 h 31 min"_qs;
+    QTest::newRow("no runs") << QList<RunRecord>() << qint64(0) << qint64(0) << qint64(0) << qint64(0)
+                             << u"0 runs, 0 ended unexpectedly; counted: longest 0 min, average 0 min, total 0 min"_qs;
 }
 
 void TestRunRecord::figures()
 {
-    const RunFigures figures = runFigures({run(RunEnd::Closed, 3, 12), run(RunEnd::Unexpected, 0, 0),
-        run(RunEnd::Unexpected, 0, 60), run(RunEnd::Running, 0, 8)});
-    QCOMPARE(figures.runs, 4);
-    QCOMPARE(figures.unexpectedEnds, 2);
-    QCOMPARE(figures.longestMinutes, 192);
-    QCOMPARE(figures.totalMinutes, 192 + 60 + 8);
-    QCOMPARE(figures.averageMinutes, (192 + 60 + 8) / 4);
-    QCOMPARE(figures.text(),
-        u"4 runs, 2 ended unexpectedly; counted: longest 3 h 12 min, average 1 h 5 min, total 4 h 20 min"_qs);
-    QCOMPARE(
-        runFigures({}).text(), u"0 runs, 0 ended unexpectedly; counted: longest 0 min, average 0 min, total 0 min"_qs);
+    QFETCH(QList<RunRecord>, runs);
+
+    const RunFigures figures = runFigures(runs);
+    QCOMPARE(figures.runs, qint64(runs.size()));
+    QTEST(figures.unexpectedEnds, "unexpectedEnds");
+    QTEST(figures.longestMinutes, "longest");
+    QTEST(figures.averageMinutes, "average");
+    QTEST(figures.totalMinutes, "total");
+    QTEST(figures.text(), "text");
 }
 
 void TestRunRecord::lostRunsNotice_data()
