@@ -113,8 +113,8 @@ private Q_SLOTS:
     void init();
 
     void runFromStartToEnd();
-    void lockLeftEmptyTakenOver_data();
-    void lockLeftEmptyTakenOver();
+    void lockLeftBehindTakenOver_data();
+    void lockLeftBehindTakenOver();
     void lostRunWrittenAtNextStart_data();
     void lostRunWrittenAtNextStart();
     void runningRunLeftAlone();
@@ -181,28 +181,41 @@ void TestRunHistory::runFromStartToEnd()
 }
 
 // A process killed while it made the history's lock leaves it empty, naming no holder; one killed
-// while it took over a lock whose holder was gone leaves Qt's lock for that empty beside it, at the
-// end of a chain of such locks where kills met takeovers of takeovers. Qt would take an empty one
-// for a live one for half a minute, and the start would give up after its 5 s.
-void TestRunHistory::lockLeftEmptyTakenOver_data()
+// while it took over a lock whose holder was gone leaves Qt's lock for that beside it, written or
+// empty, at the end of a chain of such locks where kills met takeovers of takeovers. Qt would take
+// an empty one for a live one for half a minute, and the start would give up after its 5 s; and it
+// cannot take over a chain whose next link would need a longer name than the system makes.
+void TestRunHistory::lockLeftBehindTakenOver_data()
 {
     QTest::addColumn<int>("goneHolders");
-    QTest::newRow("the history's lock") << 0;
-    QTest::newRow("Qt's lock for a takeover") << 1;
-    QTest::newRow("a chain of takeovers") << 4;
+    QTest::addColumn<bool>("endLeftEmpty");
+    // -1: as many links as a name can grow to
+    QTest::newRow("the history's lock") << 0 << true;
+    QTest::newRow("Qt's lock for a takeover") << 1 << true;
+    QTest::newRow("a chain of takeovers") << 4 << true;
+    QTest::newRow("a takeover whose process is gone") << 1 << false;
+    QTest::newRow("a chain of takeovers as long as names grow") << -1 << false;
+    QTest::newRow("a chain as long as names grow, its end left empty") << -1 << true;
 }
 
-void TestRunHistory::lockLeftEmptyTakenOver()
+void TestRunHistory::lockLeftBehindTakenOver()
 {
     QFETCH(int, goneHolders);
+    QFETCH(bool, endLeftEmpty);
     // a process number above any the system gives
     const QByteArray goneHolder = lockOfGone(999999999);
+    const int links = goneHolders < 0 ? 1000 : goneHolders + 1;
     QString lock = m_state->filePath(u"runs.lock"_qs);
-    for (int i = 0; i < goneHolders; ++i, lock += u".rmlock") {
-        put(lock, goneHolder);
+    QString end;
+    // each link made until the system makes no longer name
+    for (int i = 0; i < links && QFile(lock).open(QIODevice::WriteOnly); ++i, lock += u".rmlock") {
+        end = lock;
+        put(end, goneHolder);
     }
-    put(lock, {});
-    setModified(lock, QDateTime::currentDateTime().addSecs(-10));
+    if (endLeftEmpty) {
+        put(end, {});
+        setModified(end, QDateTime::currentDateTime().addSecs(-10));
+    }
 
     CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
     QCOMPARE(run.start(lostStart).value_or(QString()), QString());

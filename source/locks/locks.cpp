@@ -35,16 +35,21 @@ bool isLeftEmpty(const QString &fileName)
 }
 // Qt takes a stale lock over under a second lock beside it, "NAME.rmlock", and takes that one over,
 // when it is stale too, under a third, "NAME.rmlock.rmlock", and so on. Kills during takeovers
-// leave such a chain, and one left empty at its end blocks every takeover there for 30 s: that
-// one is removed.
-bool removeTakeOverLeftEmpty(const QLockFile &lock)
+// leave such a chain, a link a kill. One left empty blocks every takeover there for 30 s. And each
+// link's name is longer than the one before, until the system makes no longer one (some 35 links
+// on Linux, at 255 bytes): Qt cannot take the chain over then, and the history would stay locked
+// for good. So a link left empty is removed, and so is the chain's end when its process is gone,
+// as Qt would take it over from a link beyond it.
+bool removeTakeOverLeftBehind(const QLockFile &lock)
 {
+    QString end;
     for (QString takeOver = lock.fileName() % u".rmlock"; QFileInfo::exists(takeOver); takeOver += u".rmlock") {
         if (isLeftEmpty(takeOver)) {
             return QFile::remove(takeOver);
         }
+        end = takeOver;
     }
-    return false;
+    return !end.isEmpty() && isHolderGone(QLockFile(end)) && removeUnheldLockFile(end);
 }
 } // namespace
 
@@ -78,7 +83,7 @@ bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)
         if (isLeftEmpty(lock.fileName()) && QFile::remove(lock.fileName())) {
             continue;
         }
-        if (removeTakeOverLeftEmpty(lock)) {
+        if (removeTakeOverLeftBehind(lock)) {
             continue;
         }
         // one that cannot be made at all will not be made by waiting

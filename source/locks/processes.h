@@ -8,6 +8,10 @@
 /// Whether a process @p pid runs on this machine; true where the system will not say.
 bool isProcessRunning(qint64 pid);
 
+/// Removes the lock file @p fileName unless a process holds it, as Qt's lock holds its file open
+/// for as long as it is held; true when it was removed.
+bool removeUnheldLockFile(const QString &fileName);
+
 /// The name Qt's lock files give this machine: Windows' computer name there, which may differ from
 /// the host name in case and length.
 QString lockHostName();

@@ -3,6 +3,8 @@
 
 #include "processes.h"
 
+#include <QFile>
+
 #include <qt_windows.h>
 
 bool isProcessRunning(qint64 pid)
@@ -16,6 +18,12 @@ bool isProcessRunning(qint64 pid)
     const bool running = !GetExitCodeProcess(process, &exitCode) || exitCode == STILL_ACTIVE;
     CloseHandle(process);
     return running;
+}
+
+bool removeUnheldLockFile(const QString &fileName)
+{
+    // Qt's holder keeps its file open without sharing its removal, so Windows refuses it
+    return QFile::remove(fileName);
 }
 
 QString lockHostName()

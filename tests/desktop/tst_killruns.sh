@@ -151,19 +151,20 @@ kill_after_each_start() {
     done
     whole_run
     local ends with_minute said
+    # the starts that lived to say it name only killed runs, with no minute or the one they counted,
+    # several where the starts before were killed before they had written theirs; each start says it
+    # in a file of its own, as a kill may tear its line in the middle of a write (a write that
+    # crosses a page of the file), and only its whole lines are read. Read before the history, since
+    # a start that ended on its own, and so left no run, says why there.
+    said=$(for file in "$session_dir"/said/* "$session_dir/stderr"; do
+        while IFS= read -r line; do printf '%s\n' "$line"; done <"$file"
+    done | grep -Ev '^kelvora: (the last run ended unexpectedly: it had|[0-9]+ runs ended unexpectedly; the newest had) counted (no minute yet when last seen at its start|1 min when last seen at )' || true)
+    [ -z "$said" ] || fail "the starts said: $said"
     ends=$(runs_csv "after $kills kills" | awk -F, '{ print $7 }' | sort | uniq -c | awk '{ print $2 "=" $1 }' | tr '\n' ' ')
     [ "$ends" = "session-ended=1 unexpected=$kills " ] || fail "after $kills kills the history holds: $ends"
     with_minute=$(runs_csv "after $kills kills" | awk -F, '$7 == "unexpected" && $2 != ""' | grep -c . || true)
     [ "$with_minute" = "$counted" ] ||
         fail "$counted of the killed runs counted a minute, but the history credits $with_minute with one"
-    # the starts that lived to say it name only killed runs, with no minute or the one they counted,
-    # several where the starts before were killed before they had written theirs; each start says it
-    # in a file of its own, as a kill may tear its line in the middle of a write (a write that
-    # crosses a page of the file), and only its whole lines are read
-    said=$(for file in "$session_dir"/said/* "$session_dir/stderr"; do
-        while IFS= read -r line; do printf '%s\n' "$line"; done <"$file"
-    done | grep -Ev '^kelvora: (the last run ended unexpectedly: it had|[0-9]+ runs ended unexpectedly; the newest had) counted (no minute yet when last seen at its start|1 min when last seen at )' || true)
-    [ -z "$said" ] || fail "the starts said: $said"
 }
 
 started=$EPOCHREALTIME
