@@ -21,9 +21,21 @@ cd "$session_dir/count"
 has_ended() {
     ! kill -0 "$1" 2>/dev/null
 }
-# Whether the run of a process has its file in running/, or the process is gone.
+# The wall clock in milliseconds, as a run's file in running/ is named by its start: PROCESS-MS.run.
+now_ms() {
+    local now=${EPOCHREALTIME/./}
+    echo "${now:0:-3}"
+}
+# Whether the run of a process started at or after a time from now_ms has its file in running/, or
+# the process is gone. A file of a killed run not folded yet may bear the same process id: a busy
+# machine gives its 32,768 ids round again within the kills below.
 has_started_or_ended() {
-    compgen -G "$XDG_STATE_HOME/kelvora/running/$1-*.run" >/dev/null || has_ended "$1"
+    local pid=$1 since=$2 file started
+    for file in "$XDG_STATE_HOME/kelvora/running/$pid"-*.run; do
+        started=${file##*-}
+        [ ! -e "$file" ] || ((${started%.run} < since)) || return 0
+    done
+    has_ended "$pid"
 }
 # The history's runs as --runs=csv prints them, newest first, without the header; any word of
 # damage on standard error fails the test.
@@ -39,9 +51,11 @@ ends_of_newest() {
 }
 # Starts a whole run and ends it with SIGTERM once it has started: it writes what a kill left.
 whole_run() {
+    local since pid
+    since=$(now_ms)
     "$kelvora" 2>>"$session_dir/stderr" &
-    local pid=$!
-    wait_until 20 has_started_or_ended $pid || fail "a whole run did not start: $(cat "$session_dir/stderr")"
+    pid=$!
+    wait_until 20 has_started_or_ended $pid "$since" || fail "a whole run did not start: $(cat "$session_dir/stderr")"
     kill -TERM $pid
     wait_until 10 has_ended $pid || fail "a whole run did not end at SIGTERM"
     [ "$(exit_status_of $pid)" = 0 ] || fail "a whole run ended with status $(exit_status_of $pid)"
@@ -51,13 +65,14 @@ whole_run() {
 # lives to start, and then a whole run; $status is the first run's exit status, 137 where the kill
 # came. The words say which run this is.
 kill_at_step_then_whole_run() {
-    local step=$1 which=$2 pid
+    local step=$1 which=$2 pid since
+    since=$(now_ms)
     LD_PRELOAD="$kill_at_step" KELVORA_KILL_FOLDER=$XDG_STATE_HOME KELVORA_KILL_STEP=$step "$kelvora" \
         2>>"$session_dir/stderr" &
     pid=$!
     # quiet, or bash says "Killed" when it notices
     {
-        wait_until 20 has_started_or_ended $pid || fail "$which, step $step: the program neither started nor ended"
+        wait_until 20 has_started_or_ended $pid "$since" || fail "$which, step $step: the program neither started nor ended"
         has_ended $pid || kill -TERM $pid
         wait_until 10 has_ended $pid || fail "$which, step $step: the program still runs 10 s after SIGTERM"
         status=0
@@ -127,7 +142,7 @@ log_written() {
 # start is written, and then a step of 10 ms later than the one before, up to STEPS - 1 steps (at most 9);
 # counted is how many lived to count a minute.
 kill_after_each_start() {
-    local kills=$1 steps=${4:-1} before pid
+    local kills=$1 steps=${4:-1} before pid since
     export XDG_STATE_HOME=$session_dir/$2
     : >"$session_dir/stderr"
     rm -rf "$session_dir/said"
@@ -135,6 +150,7 @@ kill_after_each_start() {
     counted=0
     for ((kill = 1; kill <= kills; kill++)); do
         before=$(log_written)
+        since=$(now_ms)
         if [ -n "${3:-}" ]; then
             start_with_clock_at "$3" "$kelvora" 2>"$session_dir/said/$kill"
         else
@@ -142,7 +158,7 @@ kill_after_each_start() {
         fi
         pid=$!
         {
-            wait_until 20 has_started_or_ended $pid || fail "start $kill neither started nor ended"
+            wait_until 20 has_started_or_ended $pid "$since" || fail "start $kill neither started nor ended"
             ((steps == 1)) || sleep "0.0$((kill % steps))"
             kill -KILL $pid
             wait $pid || true
