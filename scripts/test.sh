@@ -42,10 +42,10 @@ start_part() {
 }
 
 # Waits for every part, shows what each printed in the order they were started, and ends with a
-# line a part for the figures; fails if any part failed.
+# line a part for the figures and one for all the tests; fails if any part failed.
 finish_parts() {
     wait
-    local name status seconds failed=0
+    local name status seconds failed=0 passed_tests=0 failed_tests=0 part_failed part_total
     for name in "${part_names[@]}"; do
         echo
         echo "=== $name"
@@ -55,9 +55,18 @@ finish_parts() {
     for name in "${part_names[@]}"; do
         read -r status seconds <"$parts/$name.result"
         echo "$name: $([ "$status" = 0 ] && echo passed || echo "FAILED (status $status)") in $seconds s"
-        [ "$status" = 0 ] || failed=1
+        # what CTest counted, and a failure of the part's own (a test outside CTest, a build) as one
+        read -r part_failed part_total < <(sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests* failed out of \([0-9]*\)$/\1 \2/p' \
+            "$parts/$name.log" | awk '{ failed += $1; total += $2 } END { print failed + 0, total + 0 }')
+        passed_tests=$((passed_tests + part_total - part_failed))
+        failed_tests=$((failed_tests + part_failed))
+        if [ "$status" != 0 ]; then
+            failed=1
+            ((part_failed > 0)) || failed_tests=$((failed_tests + 1))
+        fi
     done
     echo "the test command took $(awk -v since="$started" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.0f", now - since }') s"
+    echo "tests: $passed_tests passed, $failed_tests failed"
     return $failed
 }
 
