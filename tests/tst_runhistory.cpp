@@ -300,18 +300,24 @@ void TestRunHistory::runningRunLeftAlone()
 void TestRunHistory::runOfAnotherMachineLeftAlone_data()
 {
     QTest::addColumn<bool>("otherMachine");
+    QTest::addColumn<bool>("numberRuns");
     QTest::addColumn<int>("lostRuns");
 
-    QTest::newRow("this machine's run, its process gone") << false << 1;
+    QTest::newRow("this machine's run, its process gone") << false << false << 1;
+    // after a reboot, or once the process numbers came round again, another KelVora may run under
+    // the lost run's number; it does not hold the lost run's lock
+    QTest::newRow("this machine's run, its number another KelVora's now") << false << true << 1;
     // its process number means nothing here, whatever runs under it on this machine
-    QTest::newRow("a run on another machine that shares the home") << true << 0;
+    QTest::newRow("a run on another machine that shares the home") << true << false << 0;
 }
 
 // A home shared between machines holds the runs of each in running/: one counting on another
-// machine is not lost because no process of its number runs here.
+// machine is not lost because no process of its number runs here. On this machine a run is lost
+// when no process holds its lock, whatever process its number names now.
 void TestRunHistory::runOfAnotherMachineLeftAlone()
 {
     QFETCH(bool, otherMachine);
+    QFETCH(bool, numberRuns);
     QFETCH(int, lostRuns);
 
     const RunRecord counting = runIn(m_counting->path(), lostStart);
@@ -328,7 +334,10 @@ void TestRunHistory::runOfAnotherMachineLeftAlone()
     }
     QVERIFY2(lines.size() >= 3 && lines[0] == QByteArray::number(QCoreApplication::applicationPid()),
         lines.join('|').constData());
-    lines[0] = QByteArray::number(goneProcessId());
+    // this test's own number and name stand for another KelVora's
+    if (!numberRuns) {
+        lines[0] = QByteArray::number(goneProcessId());
+    }
     if (otherMachine) {
         lines[2] = "another-machine";
         for (qsizetype id = 3; id < qMin(lines.size(), qsizetype(5)); ++id) {

@@ -72,8 +72,8 @@ bool isHolderGone(const QLockFile &lock)
 {
     qint64 holder = 0;
     QString hostName;
-    return lock.getLockInfo(&holder, &hostName, nullptr) && holder > 0
-        && hostName == lockHostName() && !isProcessRunning(holder);
+    return lock.getLockInfo(&holder, &hostName, nullptr) && holder > 0 && hostName == lockHostName()
+        && (!isProcessRunning(holder) || !isLockFileHeld(lock.fileName()));
 }
 
 bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)

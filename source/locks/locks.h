@@ -18,8 +18,10 @@ class QLockFile;
 
 /// Whether the process that made @p lock on this machine is known to be gone, learnt without
 /// writing a byte: the cheap test for the thousands of locks that a crash loop leaves, each of which
-/// takeLock would replace and sync to disk twice. False where it cannot tell: a lock that names no
-/// process, or one on another machine, or one whose process runs.
+/// takeLock would replace and sync to disk twice. Gone also when a process runs under its number but
+/// holds no lock on the file: one that took the number after a reboot or once numbers came round.
+/// False where it cannot tell: a lock that names no process, or one on another machine, or one
+/// whose process runs and holds it.
 bool isHolderGone(const QLockFile &lock);
 
 /// Why a lock file cannot be made, in the system's words, e.g. "No space left on device".

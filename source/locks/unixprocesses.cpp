@@ -19,6 +19,18 @@ bool isProcessRunning(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
+bool isLockFileHeld(const QString &fileName)
+{
+    const int file = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return errno != ENOENT;
+    }
+    // Qt's holder keeps a native lock on its file, which the system lets go of when it ends
+    const bool held = ::flock(file, LOCK_EX | LOCK_NB) != 0;
+    ::close(file);
+    return held;
+}
+
 bool removeUnheldLockFile(const QString &fileName)
 {
     const QByteArray name = QFile::encodeName(fileName);

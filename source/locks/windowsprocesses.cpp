@@ -3,6 +3,7 @@
 
 #include "processes.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <qt_windows.h>
@@ -18,6 +19,20 @@ bool isProcessRunning(qint64 pid)
     const bool running = !GetExitCodeProcess(process, &exitCode) || exitCode == STILL_ACTIVE;
     CloseHandle(process);
     return running;
+}
+
+bool isLockFileHeld(const QString &fileName)
+{
+    // Qt's holder keeps its file open for writing and shares only its reading
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(fileName).utf16()),
+        GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+    }
+    CloseHandle(file);
+    return false;
 }
 
 bool removeUnheldLockFile(const QString &fileName)
