@@ -50,6 +50,12 @@ kelvora_install_missing() {
         --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# How many tests a suite runs at once: four a core, as most of a desktop test's time is spent
+# waiting, unless KELVORA_TEST_JOBS says another number.
+kelvora_test_jobs() {
+    echo "${KELVORA_TEST_JOBS:-$(($(nproc) * 4))}"
+}
+
 # Configures and builds into the given folder, with any further CMake options.
 kelvora_build() {
     local top build_dir=$1

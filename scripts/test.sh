@@ -20,14 +20,18 @@ kelvora_install_missing "${KELVORA_BUILD_PACKAGES[@]}" "${KELVORA_DESKTOP_PACKAG
     "${KELVORA_GNOME_PACKAGES[@]}" "${KELVORA_PLASMA_PACKAGES[@]}" "${KELVORA_ACCESSIBILITY_PACKAGES[@]}" \
     "${KELVORA_INSTALL_PACKAGES[@]}" "${KELVORA_SANITIZE_PACKAGES[@]}"
 
-# four tests a core: most of a desktop test's time is spent waiting
-jobs=${KELVORA_TEST_JOBS:-$(($(nproc) * 4))}
+jobs=$(kelvora_test_jobs)
 parts=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$parts"' EXIT
 started=$EPOCHREALTIME
 part_names=()
 
-# Runs a part of the test command in the background, its output kept for show_part.
+# Whole seconds since a moment read from EPOCHREALTIME.
+seconds_since() {
+    awk -v since="$1" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.0f", now - since }'
+}
+
+# Runs a part of the test command in the background, its output kept for finish_parts.
 start_part() {
     local name=$1
     shift
@@ -36,8 +40,7 @@ start_part() {
         part_started=$EPOCHREALTIME
         status=0
         "$@" >"$parts/$name.log" 2>&1 </dev/null || status=$?
-        echo "$status $(awk -v since="$part_started" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.0f", now - since }')" \
-            >"$parts/$name.result"
+        echo "$status $(seconds_since "$part_started")" >"$parts/$name.result"
     ) &
 }
 
@@ -65,7 +68,7 @@ finish_parts() {
             ((part_failed > 0)) || failed_tests=$((failed_tests + 1))
         fi
     done
-    echo "the test command took $(awk -v since="$started" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.0f", now - since }') s"
+    echo "the test command took $(seconds_since "$started") s"
     echo "tests: $passed_tests passed, $failed_tests failed"
     return $failed
 }

@@ -263,7 +263,7 @@ run_unit_tests() {
     # reset between tests, when its last client has left: a test starting during a reset is refused.
     "$wineserver" -k 2>/dev/null || true
     WINEPATH=$winepath xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-        ctest --test-dir "$build" --output-on-failure --parallel "$(($(nproc) * 4))" || status=1
+        ctest --test-dir "$build" --output-on-failure --parallel "$(kelvora_test_jobs)" || status=1
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w
     return $status

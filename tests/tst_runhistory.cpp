@@ -103,6 +103,12 @@ QList<RunEnd> endsOf(const QList<RunRecord> &runs)
     }
     return ends;
 }
+
+// The lock beside a run's file in running/.
+QString lockFileOf(const QString &runFile)
+{
+    return QString(runFile).replace(u".run"_qs, u".lock"_qs);
+}
 } // namespace
 
 class TestRunHistory : public QObject
@@ -139,6 +145,7 @@ private Q_SLOTS:
 private:
     QString historyPath() const { return m_state->filePath(u"runs.csv"_qs); }
     QString runningFile(const RunRecord &run) const;
+    QString putLeftRun(const RunRecord &run, const QByteArray &lock) const;
 
     std::unique_ptr<QTemporaryDir> m_state;
     std::unique_ptr<QTemporaryDir> m_counting;
@@ -155,6 +162,15 @@ void TestRunHistory::init()
 QString TestRunHistory::runningFile(const RunRecord &run) const
 {
     return m_state->filePath(u"running/4321-"_qs + QString::number(run.started.toMSecsSinceEpoch()) + u".run");
+}
+
+// Leaves in running/ the file of @p run and its lock, holding @p lock; returns the run's file.
+QString TestRunHistory::putLeftRun(const RunRecord &run, const QByteArray &lock) const
+{
+    const QString file = runningFile(run);
+    put(file, runRecordHeader() + runRecordLine(run));
+    put(lockFileOf(file), lock);
+    return file;
 }
 
 void TestRunHistory::runFromStartToEnd()
@@ -283,7 +299,7 @@ void TestRunHistory::runningRunLeftAlone()
     put(file, runRecordHeader() + runRecordLine(counting));
     put(m_counting->filePath(u"kelvora.log"_qs), lostRunsLine);
     // its process holds its lock: this one, for the test
-    QLockFile lock(QString(file).replace(u".run"_qs, u".lock"_qs));
+    QLockFile lock(lockFileOf(file));
     QVERIFY(lock.tryLock(0));
 
     QTemporaryDir elsewhere;
@@ -323,7 +339,7 @@ void TestRunHistory::runOfAnotherMachineLeftAlone()
     const RunRecord counting = runIn(m_counting->path(), lostStart);
     const QString file = runningFile(counting);
     put(file, runRecordHeader() + runRecordLine(counting));
-    const QString lockPath = QString(file).replace(u".run"_qs, u".lock"_qs);
+    const QString lockPath = lockFileOf(file);
     // the lock as Qt writes it, a line each: process, program, machine, and where Qt has them the
     // machine's and the boot's ids
     QByteArrayList lines;
@@ -596,10 +612,7 @@ void TestRunHistory::crashLoopFoldedOnce()
 
     constexpr int left = 300;
     for (int i = 0; i < left; ++i) {
-        const RunRecord run = runIn(m_counting->path(), lostStart.addSecs(i * 10));
-        const QString file = runningFile(run);
-        put(file, runRecordHeader() + runRecordLine(run));
-        put(QString(file).replace(u".run"_qs, u".lock"_qs), goneLock);
+        putLeftRun(runIn(m_counting->path(), lostStart.addSecs(i * 10)), goneLock);
     }
     // and the lock of one killed before it wrote its file
     put(m_state->filePath(u"running/4321-1.lock"_qs), goneLock);
@@ -650,10 +663,7 @@ void TestRunHistory::foldStoppedAfterItsAppendFinished()
     QList<QByteArray> runLines;
     for (int i = 0; i < left; ++i) {
         RunRecord run = runIn(m_counting->path(), lostStart.addSecs(i * 10));
-        const QString file = runningFile(run);
-        put(file, runRecordHeader() + runRecordLine(run));
-        put(QString(file).replace(u".run"_qs, u".lock"_qs), goneLock);
-        note += QFileInfo(file).fileName().toUtf8() + '\n';
+        note += QFileInfo(putLeftRun(run, goneLock)).fileName().toUtf8() + '\n';
         run.end = RunEnd::Unexpected;
         runLines.append(runRecordLine(run));
         lines += runLines.last();

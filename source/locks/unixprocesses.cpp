@@ -19,32 +19,47 @@ bool isProcessRunning(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
+namespace
+{
+// Opens a lock file and takes the native lock that Qt's holder keeps on it for as long as it holds
+// it, and the system lets go of when the holder ends: the open file, or -1 with errno set,
+// EWOULDBLOCK where a process holds it.
+int openUnheld(const QByteArray &name)
+{
+    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(file);
+        errno = error;
+        return -1;
+    }
+    return file;
+}
+} // namespace
+
 bool isLockFileHeld(const QString &fileName)
 {
-    const int file = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    const int file = openUnheld(QFile::encodeName(fileName));
     if (file < 0) {
         return errno != ENOENT;
     }
-    // Qt's holder keeps a native lock on its file, which the system lets go of when it ends
-    const bool held = ::flock(file, LOCK_EX | LOCK_NB) != 0;
     ::close(file);
-    return held;
+    return false;
 }
 
 bool removeUnheldLockFile(const QString &fileName)
 {
     const QByteArray name = QFile::encodeName(fileName);
-    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    const int file = openUnheld(name);
     if (file < 0) {
         return false;
     }
-    // Qt's holder keeps a native lock on its file; and the name must still be the file's that was
-    // locked here, not a new lock's that a takeover beside this one has made meanwhile
+    // the name must still be the file's that was locked here, not a new lock's that a takeover
+    // beside this one has made meanwhile
     struct stat locked = {};
     struct stat named = {};
-    const bool removed = ::flock(file, LOCK_EX | LOCK_NB) == 0 && ::fstat(file, &locked) == 0
-        && ::stat(name.constData(), &named) == 0 && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino
-        && ::unlink(name.constData()) == 0;
+    const bool removed = ::fstat(file, &locked) == 0 && ::stat(name.constData(), &named) == 0
+        && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino && ::unlink(name.constData()) == 0;
     ::close(file);
     return removed;
 }
