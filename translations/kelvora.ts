@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>ContextMenu</name>
+    <message>
+        <source>Earlier runs…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running time in the status area</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CountedTime</name>
     <message>
         <source>%1 min</source>
@@ -494,14 +505,6 @@
     </message>
     <message>
         <source>Days remaining</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Earlier runs…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Running time in the status area</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

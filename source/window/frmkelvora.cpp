@@ -6,29 +6,25 @@
 #include "activation.h"
 #include "captionlabel.h"
 #include "clock.h"
-#include "desktopnotifier.h"
+#include "contextmenu.h"
+#include "minutelogger.h"
 #include "secondboundary.h"
 #include "targetdate.h"
 #include "valuelabel.h"
+#include "windowdesign.h"
 #include "windowmanager.h"
 
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QInputDialog>
-#include <QLabel>
-#include <QMenu>
-#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
-#include <utility>
+using namespace WindowDesign;
 
 namespace
 {
-constexpr int twipsPerPixel = 15;
 constexpr int startTimerMs = 10;
 // how long a window manager may take to put the starting window down; one that never does (none
 // at all, or one that refuses) shows the window after this time on a later start's request
@@ -36,102 +32,10 @@ constexpr std::chrono::seconds firstMinimiseWait {3};
 constexpr int daysRemainingIndex = 4;
 constexpr QStringView targetDatePrompt = u"Target Date?";
 
-constexpr QColor blue {0, 0, 255};
-constexpr QColor red {255, 0, 0};
-constexpr QColor black {0, 0, 0};
-constexpr QColor white {255, 255, 255};
-
-struct LabelDesign {
-    const char16_t *text;
-    int left, top, width, height; // twips
-    Qt::Alignment alignment;
-};
-
-constexpr Qt::Alignment centred = Qt::AlignCenter;
-constexpr Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
-
-constexpr std::array<LabelDesign, 5> tickDesign {{
-    {u"Days", 100, 45, 405, 255, centred},
-    {u"Hours", 120, 405, 450, 255, centred},
-    {u"Min", 600, 405, 300, 255, centred},
-    {u"Sec", 960, 405, 285, 255, centred},
-    {u"Days Remaining:", 0, 1080, 1245, 255, leftAligned},
-}};
-
-constexpr std::array<LabelDesign, 5> diplayDesign {{
-    {u"", 600, 0, 405, 255, centred},
-    {u"", 120, 645, 405, 255, centred},
-    {u"", 510, 645, 405, 255, centred},
-    {u"0", 885, 645, 405, 255, centred},
-    {u"0", 1320, 1080, 885, 255, centred},
-}};
-
 // what each value counts, read out with it by assistive technologies
 constexpr std::array<const char *, 5> diplayMeaning {QT_TRANSLATE_NOOP("frmKelVora", "Days"),
     QT_TRANSLATE_NOOP("frmKelVora", "Hours"), QT_TRANSLATE_NOOP("frmKelVora", "Minutes"),
     QT_TRANSLATE_NOOP("frmKelVora", "Second"), QT_TRANSLATE_NOOP("frmKelVora", "Days remaining")};
-
-// the separators run from the left edge to 2280 twips, one pixel high
-constexpr std::array<int, 2> lineTops {360, 960};
-constexpr int lineRight = 2280;
-
-constexpr int clientWidth = 2310;
-constexpr int clientHeight = 1335;
-
-constexpr int fromTwips(int twips)
-{
-    return (twips + twipsPerPixel / 2) / twipsPerPixel;
-}
-
-QRect pixelRect(const LabelDesign &design)
-{
-    return QRect(fromTwips(design.left), fromTwips(design.top), fromTwips(design.width), fromTwips(design.height));
-}
-
-QIcon programIcon()
-{
-    QIcon icon;
-    for (const QFileInfo &image : QDir(u":/icons"_qs).entryInfoList(QDir::Files)) {
-        icon.addFile(image.filePath());
-    }
-    return icon;
-}
-
-QFont labelFont()
-{
-    // "MS Sans Serif" 8.25 pt where it exists, otherwise a narrow sans-serif face of that size, since
-    // the wider common faces cut "Days Remaining:" and "Hours" at the labels' fixed widths
-    QFont font(QStringList {u"MS Sans Serif"_qs, u"Liberation Sans Narrow"_qs}, -1, QFont::Normal);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
-
-// The desktop has no separate menu-text and window-text colours here: both are the palette's
-// window-text colour, black in the usual schemes.
-QColor systemTextColour(const QWidget *widget)
-{
-    return widget->palette().color(QPalette::WindowText);
-}
-
-void paint(QWidget *widget, const QColor &background, const QColor &foreground)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, foreground);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void applyDesign(DesignLabel *label, const LabelDesign &design, const QString &objectName, const QColor &background,
-    const QColor &foreground)
-{
-    label->setObjectName(objectName);
-    label->setGeometry(pixelRect(design));
-    label->setAlignment(design.alignment);
-    label->setFont(labelFont());
-    paint(label, background, foreground);
-}
 } // namespace
 
 frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
@@ -139,7 +43,6 @@ frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
     , m_clock(clock)
-    , m_log(clock)
 {
     setObjectName(u"frmKelVora"_qs);
     setWindowTitle(programTitle.toString());
@@ -150,7 +53,8 @@ frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)
     createLines();
     createTimers();
     createMenu();
-    m_notifier = desktopNotifier(windowIcon(), this);
+    m_log = new MinuteLogger(clock, windowIcon(), this);
+    connect(m_log, &MinuteLogger::minuteCounted, this, &frmKelVora::minuteCounted);
     // the window manager reads what the window allows when it first maps it
     create();
     allowMinimising(windowHandle());
@@ -170,8 +74,7 @@ void frmKelVora::createLabels()
     // which shows on the black ground where the caption's blue would hardly.
     lblTick[daysRemainingIndex]->makePressable(white);
     for (std::size_t i = 0; i < lblDiplay.size(); ++i) {
-        lblDiplay[i]
-            = new ValueLabel(tr(diplayMeaning[i]), QString::fromUtf16(diplayDesign[i].text), this);
+        lblDiplay[i] = new ValueLabel(tr(diplayMeaning[i]), QString::fromUtf16(diplayDesign[i].text), this);
         applyDesign(lblDiplay[i], diplayDesign[i], u"lblDiplay_"_qs + QString::number(i), black, red);
     }
 }
@@ -216,24 +119,14 @@ void frmKelVora::createTimers()
 
 void frmKelVora::createMenu()
 {
-    m_menu = new QMenu(this);
-    connect(
-        m_menu->addAction(earlierRunsItem()), &QAction::triggered, this, &frmKelVora::earlierRunsRequested);
-    m_statusItemAction = m_menu->addAction(statusItemItem());
-    m_statusItemAction->setCheckable(true);
-    connect(m_statusItemAction, &QAction::triggered, this, &frmKelVora::statusItemToggled);
-    // the menu key and a right click come as a context menu event; Shift+F10 is the other key for
-    // it on Linux and Windows alike, which Qt leaves to the program
-    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
-        contextMenuEvent(&event);
-    });
+    m_menu = new ContextMenu(this);
+    connect(m_menu, &ContextMenu::earlierRunsRequested, this, &frmKelVora::earlierRunsRequested);
+    connect(m_menu, &ContextMenu::statusItemToggled, this, &frmKelVora::statusItemToggled);
 }
 
 void frmKelVora::setStatusItemShown(bool shown)
 {
-    m_statusItemAction->setChecked(shown);
+    m_menu->setStatusItemShown(shown);
 }
 
 void frmKelVora::contextMenuEvent(QContextMenuEvent *event)
@@ -264,10 +157,10 @@ void frmKelVora::lblTick_Click(int Index)
 
 void frmKelVora::holdUpWhile(const std::function<void()> &asking)
 {
-    m_asking = true;
+    m_comeUp.setAsking(true);
     Timer2->stop();
     asking();
-    m_asking = false;
+    m_comeUp.setAsking(false);
     // the full time again once the user has answered, so the result can be read
     armAutoMinimise();
 }
@@ -293,25 +186,15 @@ void frmKelVora::StartTicker()
 
 void frmKelVora::comeUp(const QByteArray &activation)
 {
-    // Mutter, asked to show a window before it has minimised it as the window asked at its start,
-    // minimises it all the same: a double click on a launcher left the window down.
-    if (!m_hasBeenMinimised && m_firstMinimiseWait->isActive()) {
-        if (!m_comeUpOnceDown.isNull()) {
-            completeLaunch(windowHandle(), m_comeUpOnceDown);
-        }
-        m_comeUpOnceDown = activation.isNull() ? QByteArray("") : activation;
+    const ComeUpRules::Arrival arrival = m_comeUp.arrive(activation, m_firstMinimiseWait->isActive());
+    if (arrival.overtaken) {
+        completeLaunch(windowHandle(), *arrival.overtaken);
+    }
+    if (!arrival.showNow) {
         return;
     }
     // the full time from this request, also for a window that is up already
     Timer2->stop();
-    // a window the window manager has not minimised yet comes up all the same, and is restored
-    m_hasBeenMinimised = true;
-    // an earlier request that the desktop has not met is overtaken by this one
-    if (!m_pendingComeUp.isNull()) {
-        completeLaunch(windowHandle(), m_pendingComeUp);
-    }
-    // a platform that hands nothing over sends an empty activation, which is a request all the same
-    m_pendingComeUp = activation.isNull() ? QByteArray("") : activation;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     activateForLaunch(windowHandle(), activation);
@@ -345,7 +228,7 @@ bool frmKelVora::eventFilter(QObject *watched, QEvent *event)
         noteFirstMinimise();
     }
     // a restored window shows on screen a moment after its state has changed, and only then it counts
-    // as restored (see isNormalState)
+    // as restored (see isShownNormal)
     if (event->type() == QEvent::Expose && m_tickerRunning) {
         runTickerPass();
     }
@@ -360,7 +243,7 @@ bool frmKelVora::nativeEvent(const QByteArray &eventType, void *message, qintptr
     // Qt reports no change of state either when the window manager grants a come-up, since Qt's
     // state says normal from the request on; the countdown would start at the next second, up to a
     // second late (measured on GNOME Shell 43: 15.0 to 15.9 s after the window showed)
-    if (!m_pendingComeUp.isNull()) {
+    if (m_comeUp.request() == ComeUpRules::Request::UntilShown) {
         armAutoMinimise();
     }
     return QWidget::nativeEvent(eventType, message, result);
@@ -368,11 +251,10 @@ bool frmKelVora::nativeEvent(const QByteArray &eventType, void *message, qintptr
 
 void frmKelVora::noteFirstMinimise()
 {
-    if (m_hasBeenMinimised) {
+    if (m_comeUp.hasBeenMinimised() || !isMinimisedByWindowManager(windowHandle())) {
         return;
     }
-    m_hasBeenMinimised = isMinimisedByWindowManager(windowHandle());
-    if (m_hasBeenMinimised && !m_comeUpOnceDown.isNull()) {
+    if (m_comeUp.noteFirstMinimise()) {
         // from the event loop: this runs inside the handling of the window manager's event
         QMetaObject::invokeMethod(this, &frmKelVora::comeUpOnceDown, Qt::QueuedConnection);
     }
@@ -381,8 +263,8 @@ void frmKelVora::noteFirstMinimise()
 void frmKelVora::comeUpOnceDown()
 {
     m_firstMinimiseWait->stop();
-    if (!m_comeUpOnceDown.isNull()) {
-        comeUp(std::exchange(m_comeUpOnceDown, QByteArray()));
+    if (const std::optional<QByteArray> activation = m_comeUp.takeUntilFirstMinimise()) {
+        comeUp(*activation);
     }
 }
 
@@ -390,7 +272,7 @@ void frmKelVora::runTickerPass()
 {
     const RunningTime::Step step = m_runningTime.observeSecond(m_clock.now().time().second());
     if (step.minuteCounted) {
-        writeLog(step.atMinute);
+        m_log->write(step.atMinute);
         if (step.hourCounted) {
             UpdateReDays();
         }
@@ -408,30 +290,12 @@ void frmKelVora::runTickerPass()
 
 void frmKelVora::holdLog()
 {
-    m_logHeld = true;
+    m_log->hold();
 }
 
 void frmKelVora::releaseLog()
 {
-    m_logHeld = false;
-    if (m_minuteHeld) {
-        writeLog(*std::exchange(m_minuteHeld, std::nullopt));
-    }
-}
-
-void frmKelVora::writeLog(const Counters &atMinute)
-{
-    if (m_logHeld) {
-        m_minuteHeld = atMinute;
-        return;
-    }
-    const RunningTimeLog::Written written = m_log.write(atMinute);
-    if (written.notice) {
-        const LogNotice &notice = *written.notice;
-        m_notifier->notify(notice.summary(), notice.body(),
-            notice.failing ? DesktopNotifier::Weight::Warning : DesktopNotifier::Weight::Information);
-    }
-    Q_EMIT minuteCounted(written.minute);
+    m_log->release();
 }
 
 void frmKelVora::showCounters()
@@ -446,14 +310,14 @@ void frmKelVora::showCounters()
 void frmKelVora::armAutoMinimise()
 {
     // start() would restart a running countdown, and then a restored window would never minimise
-    if (m_asking || Timer2->isActive() || !isNormalState()) {
+    if (Timer2->isActive() || !m_comeUp.mayCountDown() || !isShownNormal()) {
         return;
     }
     Timer2->start();
     // the countdown of a come-up starts here, when the window manager shows the window, as after a
     // restore from the taskbar; and the later start's launcher may stop showing it as starting
-    if (!m_pendingComeUp.isNull()) {
-        completeLaunch(windowHandle(), std::exchange(m_pendingComeUp, QByteArray()));
+    if (const std::optional<QByteArray> activation = m_comeUp.takeUntilShown()) {
+        completeLaunch(windowHandle(), *activation);
     }
 }
 
@@ -465,7 +329,7 @@ bool frmKelVora::titleCarriesRunningTime() const
     return isMinimized() || isMinimisedByWindowManager(windowHandle());
 }
 
-bool frmKelVora::isNormalState() const
+bool frmKelVora::isShownNormal() const
 {
     // Only a window that the window manager has minimised and that shows on screen again is restored.
     // A window manager may pass a window that starts minimised through the normal state first: marco
@@ -474,5 +338,5 @@ bool frmKelVora::isNormalState() const
     // window manager's by then, so the window manager has the last word.
     const bool shownNormal = windowHandle()->isExposed()
         && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    return m_hasBeenMinimised && shownNormal && !isMinimisedByWindowManager(windowHandle());
+    return shownNormal && !isMinimisedByWindowManager(windowHandle());
 }

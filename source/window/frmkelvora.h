@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "comeuprules.h"
 #include "runningtime.h"
 #include "runningtimelog.h"
 
@@ -10,16 +11,14 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class CaptionLabel;
 class Clock;
-class DesktopNotifier;
+class ContextMenu;
+class MinuteLogger;
 class SecondBoundary;
 class ValueLabel;
 class QFrame;
-class QAction;
-class QMenu;
 class QTimer;
 
 /// The one window: it shows the running time and carries it in its title while
@@ -40,11 +39,6 @@ public:
     /// window manager has shown it; for a later start in the same folder, which counts nothing
     /// itself, with the @p activation that its launch carried (see activation.h).
     void comeUp(const QByteArray &activation);
-
-    /// The context menu's item that asks for the window of earlier runs.
-    static QString earlierRunsItem() { return tr("Earlier runs…"); }
-    /// The context menu's item that shows the running time in the desktop's status area, or not.
-    static QString statusItemItem() { return tr("Running time in the status area"); }
 
     /// Keeps "kelvora.log" as it stands until releaseLog(): it may hold the last minute of a run
     /// lost in this folder, which the history has to read first. A minute counted meanwhile is
@@ -85,10 +79,9 @@ private:
     void noteFirstMinimise();
     void comeUpOnceDown();
     void showCounters();
-    void writeLog(const Counters &atMinute);
     void armAutoMinimise();
     void holdUpWhile(const std::function<void()> &asking);
-    bool isNormalState() const;
+    bool isShownNormal() const;
     bool titleCarriesRunningTime() const;
 
     std::array<CaptionLabel *, 5> lblTick {};
@@ -98,26 +91,14 @@ private:
     QTimer *Timer2 = nullptr;
     // wakes the ticker when the clock's second changes
     SecondBoundary *m_secondBoundary = nullptr;
-    // where a log that cannot be written is told, for those who never see standard error
-    DesktopNotifier *m_notifier = nullptr;
-    QMenu *m_menu = nullptr;
-    QAction *m_statusItemAction = nullptr;
+    MinuteLogger *m_log = nullptr;
+    ContextMenu *m_menu = nullptr;
 
     const Clock &m_clock;
     RunningTime m_runningTime;
-    RunningTimeLog m_log;
-    bool m_logHeld = false;
-    std::optional<Counters> m_minuteHeld;
     bool m_tickerRunning = false;
-    // until the window manager has minimised the window, a normal state is no restore
-    bool m_hasBeenMinimised = false;
-    // the prompt and the menu must not be minimised out of the user's sight
-    bool m_asking = false;
-    // a later start's request to come up that the window manager has not met yet
-    QByteArray m_pendingComeUp;
-    // A request that came while the window manager was still putting the window down as it starts:
-    // met at once, it was undone by that first minimise, so it waits for it, or for the time it may take.
-    QByteArray m_comeUpOnceDown;
+    ComeUpRules m_comeUp;
+    // how long a request waits for the window manager's first minimise, at most
     QTimer *m_firstMinimiseWait = nullptr;
     QString TargetDate;
 };
