@@ -8,7 +8,9 @@
 #include "countingclaim.h"
 #include "desktopnotifier.h"
 #include "display.h"
+#include "displayloss.h"
 #include "earlierruns.h"
+#include "endofrun.h"
 #include "folderpaths.h"
 #include "frmkelvora.h"
 #include "lostruns.h"
@@ -26,8 +28,6 @@
 #include <QTranslator>
 
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 
 namespace
 {
@@ -83,7 +83,8 @@ QString asSentence(const QString &problem)
 // history of runs: runs that ended unexpectedly, and every problem that keeps the history from being
 // written or read, a line each on standard error and together in one notification, as one cause (a
 // full disk) may stand behind several.
-void tellWhatTheStartFound(const QList<RunRecord> &lostRuns, const QStringList &problems, const QIcon &icon, QObject *parent)
+void tellWhatTheStartFound(
+    const QList<RunRecord> &lostRuns, const QStringList &problems, const QIcon &icon, QObject *parent)
 {
     if (!lostRuns.isEmpty()) {
         const LostRunsNotice notice = lostRunsNotice(lostRuns);
@@ -99,8 +100,8 @@ void tellWhatTheStartFound(const QList<RunRecord> &lostRuns, const QStringList &
         sentences.append(asSentence(problem));
     }
     const QString body = StartText::tr("%1 Counting goes on.").arg(sentences.join(u' '));
-    desktopNotifier(icon, parent)->notify(
-        StartText::tr("The history of runs needs attention"), body, DesktopNotifier::Weight::Warning);
+    desktopNotifier(icon, parent)
+        ->notify(StartText::tr("The history of runs needs attention"), body, DesktopNotifier::Weight::Warning);
 }
 
 // Shows the running time where the desktop shows no title: on the window's taskbar button or its
@@ -132,21 +133,6 @@ void showRunningTimeAtAGlance(frmKelVora &window, Preferences &preferences)
     QObject::connect(status, &StatusItem::quitRequested, &window, &QWidget::close);
 }
 
-// Writes the run's end and gives up the claim on its folder, however the program ends.
-std::function<void(RunEnd)> endOfRun;
-
-// Qt's X11 platform ends the program with exit(1) when the display goes away under it, as at the
-// end of a session whose X server goes first. The program ends as at any session's end, with
-// status 0; what else would run at the exit is for a program that goes on ending.
-void endRunAtExit()
-{
-    if (endOfRun) {
-        endOfRun(RunEnd::SessionEnded);
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
-}
-
 // The program's texts in the user's language, where a translation of them is built in.
 void installTranslations(QCoreApplication &app)
 {
@@ -155,16 +141,66 @@ void installTranslations(QCoreApplication &app)
         QCoreApplication::installTranslator(translator);
     }
 }
+// What the application needs before any window: its name, its language, what screen readers learn
+// of its controls.
+void prepareApplication(QApplication &app)
+{
+    QApplication::setApplicationName(frmKelVora::programTitle.toString());
+    installTranslations(app);
+    installAccessibleInterfaces();
+    installRunsAccessibleInterfaces();
+}
+
+void answerLaterStarts(CountingClaim &claim)
+{
+    if (!claim.answerLaterStarts()) {
+        std::fprintf(stderr, "%s\n",
+            qUtf8Printable(StartText::tr("kelvora: a later start in %1 cannot reach this one (%2)")
+                               .arg(claim.folder(), claim.problem())));
+    }
+}
+
+// Records the run's start in the history; returns what kept it from it, for the start's notice.
+QStringList startRun(CurrentRun &run)
+{
+    if (const std::optional<QString> problem = run.start(systemClock().now())) {
+        return {*problem};
+    }
+    return {};
+}
+
+// The runs that earlier starts left in the history are folded while the window comes up; the log
+// in this folder may hold the last minute of a run lost here, which the fold reads first.
+void foldWhileTheWindowComesUp(LostRunsFold &fold, frmKelVora &window, const QStringList &startProblems)
+{
+    window.holdLog();
+    QObject::connect(&fold, &LostRunsFold::folded, &window, [&window, startProblems](const FoldedRuns &folded) {
+        window.releaseLog();
+        tellWhatTheStartFound(folded.lostRuns, folded.problems + startProblems, window.windowIcon(), &window);
+    });
+}
+
+// The window of earlier runs, from the window's menu, following the running time while it is open.
+void offerEarlierRuns(frmKelVora &window, EarlierRuns &earlierRuns)
+{
+    QObject::connect(&window, &frmKelVora::earlierRunsRequested, &earlierRuns, &EarlierRuns::bringUp);
+    QObject::connect(&window, &frmKelVora::minuteCounted, &earlierRuns, &EarlierRuns::followRunningTime);
+}
+
+QStringList commandLineArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // before the display is looked at, so that a terminal without one (ssh) still gets its answer
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
-    if (const std::optional<int> status = answerCommandLine(arguments)) {
+    if (const std::optional<int> status = answerCommandLine(commandLineArguments(argc, argv))) {
         return *status;
     }
     CountingClaim claim(QDir::current());
@@ -176,59 +212,33 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(frmKelVora::programTitle.toString());
-    installTranslations(app);
+    prepareApplication(app);
     // before the run is in the history, so that a session that ends while it starts ends it cleanly
     SessionEnd sessionEnd;
     QObject::connect(&sessionEnd, &SessionEnd::quitRequested, &app, &QCoreApplication::quit);
-    installAccessibleInterfaces();
-    installRunsAccessibleInterfaces();
-    if (!claim.answerLaterStarts()) {
-        std::fprintf(stderr, "%s\n",
-            qUtf8Printable(StartText::tr("kelvora: a later start in %1 cannot reach this one (%2)")
-                               .arg(claim.folder(), claim.problem())));
-    }
+    answerLaterStarts(claim);
 
     const QString historyFolder = runHistoryFolder();
     CurrentRun run(historyFolder, currentFolderPath());
-    QStringList startProblems;
-    if (const std::optional<QString> problem = run.start(systemClock().now())) {
-        startProblems.append(*problem);
-    }
-    // the runs that earlier starts left in the history, folded while the window comes up
+    const QStringList startProblems = startRun(run);
     LostRunsFold fold(historyFolder);
-    endOfRun = [&run, &claim, &fold](RunEnd how) {
-        // the fold holds the history's lock, which the end needs
-        fold.wait();
-        if (const std::optional<QString> problem = run.finish(how, systemClock().now())) {
-            std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(*problem));
-        }
-        claim.release();
-    };
-    std::atexit(endRunAtExit);
-
-    frmKelVora window(systemClock());
-    // the log in this folder may hold the last minute of a run lost here, which the fold reads
-    window.holdLog();
-    QObject::connect(&fold, &LostRunsFold::folded, &window, [&window, startProblems](const FoldedRuns &folded) {
-        window.releaseLog();
-        tellWhatTheStartFound(folded.lostRuns, folded.problems + startProblems, window.windowIcon(), &window);
-    });
-    QObject::connect(&claim, &CountingClaim::comeUpRequested, &window, &frmKelVora::comeUp);
-    EarlierRuns earlierRuns(historyFolder, systemClock(), window.windowIcon());
-    QObject::connect(&window, &frmKelVora::earlierRunsRequested, &earlierRuns, &EarlierRuns::bringUp);
-    QObject::connect(&window, &frmKelVora::minuteCounted, &earlierRuns, &EarlierRuns::followRunningTime);
-    QObject::connect(
-        &window, &frmKelVora::minuteCounted, &window, [&run](const LoggedMinute &minute) { run.noteMinute(minute); });
+    EndOfRun endOfRun(run, fold, claim, sessionEnd);
     // written as the application quits, which at the end of a Windows session is the last the
     // program does before Windows ends it
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
-        [&sessionEnd] { endOfRun(sessionEnd.isEnding() ? RunEnd::SessionEnded : RunEnd::Closed); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &endOfRun, &EndOfRun::endAsTheProgramQuits);
+    DisplayLoss displayLoss;
+    QObject::connect(&displayLoss, &DisplayLoss::lost, &endOfRun, &EndOfRun::endAsTheDisplayIsLost);
+
+    frmKelVora window(systemClock());
+    foldWhileTheWindowComesUp(fold, window, startProblems);
+    QObject::connect(&claim, &CountingClaim::comeUpRequested, &window, &frmKelVora::comeUp);
+    QObject::connect(
+        &window, &frmKelVora::minuteCounted, &window, [&run](const LoggedMinute &minute) { run.noteMinute(minute); });
+    EarlierRuns earlierRuns(historyFolder, systemClock(), window.windowIcon());
+    offerEarlierRuns(window, earlierRuns);
     Preferences preferences(Preferences::userPath());
     showRunningTimeAtAGlance(window, preferences);
     window.showMinimized();
     fold.start();
-    const int status = app.exec();
-    endOfRun = nullptr;
-    return status;
+    return app.exec();
 }
