@@ -5,3 +5,5 @@
 
 // Qt's platforms other than X11 do not end the program when their display goes away.
 DisplayLoss::DisplayLoss(QObject *parent) : QObject(parent) { }
+
+DisplayLoss::~DisplayLoss() = default;
