@@ -3,14 +3,15 @@
 
 #include "desktopnotifier.h"
 
+#include "notificationsinterface.h"
 #include "sessionbus.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QIcon>
+
+#include <memory>
 
 namespace
 {
@@ -27,21 +28,24 @@ public:
 
     void notify(const QString &summary, const QString &body, Weight weight) override
     {
-        std::optional<QDBusConnection> bus = sessionBus();
-        if (!bus) {
-            return;
+        // a run that never tells the user anything never asks the bus for the service
+        if (!m_service) {
+            std::optional<QDBusConnection> bus = sessionBus();
+            if (!bus) {
+                return;
+            }
+            m_service = std::make_unique<OrgFreedesktopNotificationsInterface>(
+                u"org.freedesktop.Notifications"_qs, u"/org/freedesktop/Notifications"_qs, *bus);
         }
-        QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.Notifications"_qs,
-            u"/org/freedesktop/Notifications"_qs, u"org.freedesktop.Notifications"_qs, u"Notify"_qs);
         // the desktop entry's name and icon, so that the desktop shows and groups it with the program
         const QVariantMap hints {
             {u"desktop-entry"_qs, QStringLiteral(KELVORA_ID)},
             {u"urgency"_qs, QVariant::fromValue(weight == Weight::Warning ? criticalUrgency : normalUrgency)},
         };
-        call << QCoreApplication::applicationName() << m_shownId << QStringLiteral(KELVORA_ID) << summary << body
-             << QStringList() << hints << serverDefaultTimeout;
+        const QDBusPendingCall call = m_service->Notify(QCoreApplication::applicationName(), m_shownId,
+            QStringLiteral(KELVORA_ID), summary, body, {}, hints, serverDefaultTimeout);
         // the count must not wait for the desktop, so the answer, the id to replace next time, comes later
-        auto *answer = new QDBusPendingCallWatcher(bus->asyncCall(call), this);
+        auto *answer = new QDBusPendingCallWatcher(call, this);
         connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
             const QDBusPendingReply<uint> reply = *finished;
             if (reply.isValid()) {
@@ -52,6 +56,7 @@ public:
     }
 
 private:
+    std::unique_ptr<OrgFreedesktopNotificationsInterface> m_service;
     uint m_shownId = 0;
 };
 } // namespace

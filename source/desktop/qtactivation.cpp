@@ -5,12 +5,9 @@
 
 #include <QWindow>
 
-// Elsewhere Qt's own request to come up is all there is to hand over.
-QByteArray activationOfThisLaunch(qint64)
-{
-    return {};
-}
-
+// Without X11's startup ids and times, Qt's own request to come up is all there is: on Windows a
+// start has passed its right to come to the front on already (activationOfThisLaunch), and a click
+// on the notification area's icon gives the program that right itself.
 QByteArray activationOfRequestNow()
 {
     return {};

@@ -3,6 +3,7 @@
 
 #include "sessionbus.h"
 
+#include <QDBusError>
 #include <QFileInfo>
 
 namespace
@@ -30,4 +31,9 @@ void declineBusOfOurOwn()
         // D-Bus's own word for no bus, which it neither connects to nor starts
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
+}
+
+QString busErrorText(const QDBusError &error)
+{
+    return error.name() % u": " % error.message();
 }

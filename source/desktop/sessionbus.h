@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QDBusError;
+
 /// The desktop session's bus, where the session has one: the bus that DBUS_SESSION_BUS_ADDRESS
 /// names, or else the user's bus in the runtime folder, as systemd's user session makes it. None
 /// without either, and none that cannot be reached.
@@ -17,3 +19,7 @@ std::optional<QDBusConnection> sessionBus();
 /// and which outlives the program, and Qt asks at its start. Call it before the application object
 /// exists.
 void declineBusOfOurOwn();
+
+/// What the bus said of something it refused, for a developer's message, e.g.
+/// "org.freedesktop.DBus.Error.ServiceUnknown: The name org.kde.StatusNotifierWatcher was not provided".
+QString busErrorText(const QDBusError &error);

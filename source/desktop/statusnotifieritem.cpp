@@ -1,26 +1,27 @@
 // SPDX-FileCopyrightText: 2026 KelVora developers
 // SPDX-License-Identifier: MIT
 
-#include "statusitem.h"
+#include "statusnotifieritem.h"
 
 #include "countedtime.h"
 #include "dbusmenu.h"
+#include "desktoplogging.h"
 #include "sessionbus.h"
+#include "statusnotifieritemadaptor.h"
 
+#include <QAction>
 #include <QCoreApplication>
-#include <QDBusAbstractAdaptor>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QIcon>
 #include <QImage>
 #include <QtEndian>
 
 #include <array>
-#include <functional>
 
 namespace
 {
@@ -35,25 +36,21 @@ constexpr QStringView menuPath = u"/MenuBar";
 constexpr std::array<int, 5> pixmapSizes {16, 22, 24, 32, 48};
 // a status area that keeps dropping the item is not told again for ever
 constexpr int mostToldAgain = 3;
+
+StatusPixmaps statusPixmaps(const QIcon &icon)
+{
+    StatusPixmaps pixmaps;
+    for (const int size : pixmapSizes) {
+        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        StatusPixmap pixmap {image.width(), image.height(), {}};
+        pixmap.argb.resize(qsizetype(image.sizeInBytes()));
+        auto *pixels = reinterpret_cast<const quint32 *>(image.constBits());
+        qToBigEndian<quint32>(pixels, qsizetype(image.width()) * image.height(), pixmap.argb.data());
+        pixmaps.append(pixmap);
+    }
+    return pixmaps;
+}
 } // namespace
-
-/// One pixmap of an icon as a status area takes it: its size and its pixels as ARGB32 in network
-/// byte order.
-struct StatusPixmap {
-    int width = 0;
-    int height = 0;
-    QByteArray argb;
-};
-Q_DECLARE_METATYPE(StatusPixmap)
-
-/// A status item's tooltip: an icon's name and pixmaps, a title and a text.
-struct StatusToolTip {
-    QString iconName;
-    QList<StatusPixmap> pixmaps;
-    QString title;
-    QString text;
-};
-Q_DECLARE_METATYPE(StatusToolTip)
 
 QDBusArgument &operator<<(QDBusArgument &argument, const StatusPixmap &pixmap)
 {
@@ -87,170 +84,187 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, StatusToolTip &to
     return argument;
 }
 
-namespace
+StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, const QIcon &icon, QObject *parent)
+    : StatusItem(parent)
+    , m_bus(std::move(bus))
+    , m_name(u"org.kde.StatusNotifierItem-" % QString::number(QCoreApplication::applicationPid()) % u"-1")
+    , m_pixmaps(statusPixmaps(icon))
 {
-QList<StatusPixmap> statusPixmaps(const QIcon &icon)
-{
-    QList<StatusPixmap> pixmaps;
-    for (const int size : pixmapSizes) {
-        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
-        StatusPixmap pixmap {image.width(), image.height(), {}};
-        pixmap.argb.resize(qsizetype(image.sizeInBytes()));
-        auto *pixels = reinterpret_cast<const quint32 *>(image.constBits());
-        qToBigEndian<quint32>(pixels, qsizetype(image.width()) * image.height(), pixmap.argb.data());
-        pixmaps.append(pixmap);
+    qDBusRegisterMetaType<StatusPixmap>();
+    qDBusRegisterMetaType<StatusPixmaps>();
+    qDBusRegisterMetaType<StatusToolTip>();
+    auto *show = new QAction(showItem(), this);
+    connect(show, &QAction::triggered, this, &StatusItem::activated);
+    auto *quit = new QAction(quitItem(), this);
+    connect(quit, &QAction::triggered, this, &StatusItem::quitRequested);
+    m_menu = new DBusMenu({show, quit}, this);
+
+    new StatusNotifierItemAdaptor(this);
+    if (!m_bus.registerObject(itemPath.toString(), this, QDBusConnection::ExportAdaptors)) {
+        qCWarning(lcDesktop, "cannot show the status item at %s on the session bus: %s",
+            qUtf8Printable(itemPath.toString()), qUtf8Printable(busErrorText(m_bus.lastError())));
     }
-    return pixmaps;
-}
-} // namespace
-
-/// What the status area reads of the item and asks of it.
-class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
-    Q_PROPERTY(QString Category READ category)
-    Q_PROPERTY(QString Id READ id)
-    Q_PROPERTY(QString Title READ title)
-    Q_PROPERTY(QString Status READ status)
-    Q_PROPERTY(int WindowId READ windowId)
-    Q_PROPERTY(QString IconName READ id)
-    Q_PROPERTY(QList<StatusPixmap> IconPixmap READ iconPixmap)
-    Q_PROPERTY(StatusToolTip ToolTip READ toolTip)
-    Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
-    Q_PROPERTY(QDBusObjectPath Menu READ menu)
-    // Ubuntu's status icons show this text beside the icon
-    Q_PROPERTY(QString XAyatanaLabel READ label)
-    Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
-
-public:
-    StatusNotifierItemAdaptor(QObject *item, const QIcon &icon, std::function<void()> onActivate)
-        : QDBusAbstractAdaptor(item), m_onActivate(std::move(onActivate)), m_pixmaps(statusPixmaps(icon))
-    {
-    }
-
-    QString category() const { return u"ApplicationStatus"_qs; }
-    QString id() const { return QStringLiteral(KELVORA_ID); }
-    QString title() const { return QCoreApplication::applicationName(); }
-    QString status() const { return u"Active"_qs; }
-    int windowId() const { return 0; }
-    QList<StatusPixmap> iconPixmap() const { return m_pixmaps; }
-    StatusToolTip toolTip() const { return {id(), {}, title(), runningForText(m_countedMinutes)}; }
-    // a click asks for the window; the menu has its own place
-    bool itemIsMenu() const { return false; }
-    QDBusObjectPath menu() const { return QDBusObjectPath(menuPath.toString()); }
-    QString label() const { return durationText(m_countedMinutes); }
-    QString labelGuide() const { return {}; }
-
-    void showCounted(qint64 countedMinutes)
-    {
-        m_countedMinutes = countedMinutes;
-        Q_EMIT XAyatanaNewLabel(label(), labelGuide());
-        Q_EMIT NewToolTip();
-    }
-
-public Q_SLOTS:
-    void Activate(int, int) { m_onActivate(); }
-
-Q_SIGNALS:
-    void NewToolTip();
-    void XAyatanaNewLabel(const QString &label, const QString &guide);
-
-private:
-    std::function<void()> m_onActivate;
-    QList<StatusPixmap> m_pixmaps;
-    qint64 m_countedMinutes = 0;
-};
-
-/// The item on the session bus, with its menu. Shown, it owns its name and tells the watcher; the
-/// watcher takes it away once the name is given up.
-class StatusNotifierItem final : public StatusItem
-{
-    Q_OBJECT
-
-public:
-    StatusNotifierItem(QDBusConnection bus, const QIcon &icon, QObject *parent)
-        : StatusItem(parent)
-        , m_bus(std::move(bus))
-        , m_name(u"org.kde.StatusNotifierItem-" % QString::number(QCoreApplication::applicationPid()) % u"-1")
-        , m_adaptor(new StatusNotifierItemAdaptor(this, icon, [this] { Q_EMIT activated(); }))
-        , m_menu(new DBusMenu({showItem(), quitItem()}, this))
-    {
-        qDBusRegisterMetaType<StatusPixmap>();
-        qDBusRegisterMetaType<QList<StatusPixmap>>();
-        qDBusRegisterMetaType<StatusToolTip>();
-        m_bus.registerObject(itemPath.toString(), this, QDBusConnection::ExportAdaptors);
-        m_menu->exportOn(m_bus, menuPath.toString());
-        connect(m_menu, &DBusMenu::chosen, this, [this](int item) {
-            if (item == 0) {
-                Q_EMIT activated();
-            } else {
-                Q_EMIT quitRequested();
+    m_menu->exportOn(m_bus, menuPath.toString());
+    // a status area that starts, or starts again, after the item was shown learns of it
+    auto *watcher
+        = new QDBusServiceWatcher(watcherName.toString(), m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+        [this](const QString &, const QString &, const QString &newOwner) {
+            if (!newOwner.isEmpty()) {
+                m_toldAgain = 0;
+                tellWatcher();
             }
         });
-        // a status area that starts, or starts again, after the item was shown learns of it
-        auto *watcher
-            = new QDBusServiceWatcher(watcherName.toString(), m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-        connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [this](const QString &, const QString &, const QString &newOwner) {
-                if (!newOwner.isEmpty()) {
-                    m_toldAgain = 0;
-                    tellWatcher();
-                }
-            });
-        // Ubuntu's status icons (version 46) now and then drop an item that registers by its bus
-        // name, when their watch of the name answers before their read of the item (a stand-in's
-        // item 21 times in 136), and say so; told once more, they show it. Qt D-Bus takes a bus
-        // signal's receiver by its name only.
-        m_bus.connect(watcherName.toString(), watcherPath.toString(), watcherName.toString(),
-            u"StatusNotifierItemUnregistered"_qs, this, SLOT(onItemDropped(QString)));
-    }
+    // Ubuntu's status icons (version 46) now and then drop an item that registers by its bus
+    // name, when their watch of the name answers before their read of the item (a stand-in's
+    // item 21 times in 136), and say so; told once more, they show it. Qt D-Bus takes a bus
+    // signal's receiver by its name only.
+    m_bus.connect(watcherName.toString(), watcherPath.toString(), watcherName.toString(),
+        u"StatusNotifierItemUnregistered"_qs, this, SLOT(onItemDropped(QString)));
+}
 
-    void setShown(bool shown) override
-    {
-        if (shown == m_shown) {
-            return;
-        }
-        m_shown = shown;
-        if (!shown) {
-            m_bus.unregisterService(m_name);
-            return;
-        }
-        m_bus.registerService(m_name);
-        m_toldAgain = 0;
+void StatusNotifierItem::setShown(bool shown)
+{
+    if (shown == m_shown) {
+        return;
+    }
+    m_shown = shown;
+    if (!shown) {
+        m_bus.unregisterService(m_name);
+        return;
+    }
+    if (m_bus.registerService(m_name)) {
+        m_nameRefusalSaid = false;
+    } else if (!m_nameRefusalSaid) {
+        m_nameRefusalSaid = true;
+        qCWarning(lcDesktop, "cannot own %s for the status item: %s", qUtf8Printable(m_name),
+            qUtf8Printable(busErrorText(m_bus.lastError())));
+    }
+    m_toldAgain = 0;
+    tellWatcher();
+}
+
+void StatusNotifierItem::showCounted(qint64 countedMinutes)
+{
+    m_countedMinutes = countedMinutes;
+    Q_EMIT XAyatanaNewLabel(label(), labelGuide());
+    Q_EMIT NewToolTip();
+}
+
+QString StatusNotifierItem::category() const
+{
+    return u"ApplicationStatus"_qs;
+}
+
+QString StatusNotifierItem::id() const
+{
+    return QStringLiteral(KELVORA_ID);
+}
+
+QString StatusNotifierItem::title() const
+{
+    return QCoreApplication::applicationName();
+}
+
+QString StatusNotifierItem::status() const
+{
+    return u"Active"_qs;
+}
+
+int StatusNotifierItem::windowId() const
+{
+    return 0;
+}
+
+StatusPixmaps StatusNotifierItem::iconPixmap() const
+{
+    return m_pixmaps;
+}
+
+StatusToolTip StatusNotifierItem::toolTip() const
+{
+    return {id(), {}, title(), runningForText(m_countedMinutes)};
+}
+
+// a click asks for the window; the menu has its own place
+bool StatusNotifierItem::itemIsMenu() const
+{
+    return false;
+}
+
+QDBusObjectPath StatusNotifierItem::menu() const
+{
+    return QDBusObjectPath(menuPath.toString());
+}
+
+QString StatusNotifierItem::label() const
+{
+    return durationText(m_countedMinutes);
+}
+
+QString StatusNotifierItem::labelGuide() const
+{
+    return {};
+}
+
+// the item never asks for attention nor lays anything over its icon
+QString StatusNotifierItem::noIconName() const
+{
+    return {};
+}
+
+StatusPixmaps StatusNotifierItem::noPixmaps() const
+{
+    return {};
+}
+
+void StatusNotifierItem::Activate(int, int)
+{
+    Q_EMIT activated();
+}
+
+// the status area draws the menu itself, from the one at menu()
+void StatusNotifierItem::ContextMenu(int, int) { }
+
+void StatusNotifierItem::SecondaryActivate(int, int) { }
+
+void StatusNotifierItem::Scroll(int, const QString &) { }
+
+void StatusNotifierItem::onItemDropped(const QString &service)
+{
+    if (m_shown && service.startsWith(m_name) && m_toldAgain < mostToldAgain) {
+        ++m_toldAgain;
         tellWatcher();
     }
+}
 
-    void showCounted(qint64 countedMinutes) override { m_adaptor->showCounted(countedMinutes); }
-
-private Q_SLOTS:
-    void onItemDropped(const QString &service)
-    {
-        if (m_shown && service.startsWith(m_name) && m_toldAgain < mostToldAgain) {
-            ++m_toldAgain;
-            tellWatcher();
-        }
+void StatusNotifierItem::tellWatcher()
+{
+    if (!m_shown) {
+        return;
     }
+    const QDBusMessage call = QDBusMessage::createMethodCall(watcherName.toString(), watcherPath.toString(),
+                                  watcherName.toString(), u"RegisterStatusNotifierItem"_qs)
+        << m_name;
+    // the window must not wait for the status area, so its answer comes later
+    auto *answer = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, &StatusNotifierItem::takeWatcherAnswer);
+}
 
-private:
-    void tellWatcher()
-    {
-        if (!m_shown) {
-            return;
-        }
-        m_bus.asyncCall(QDBusMessage::createMethodCall(watcherName.toString(), watcherPath.toString(),
-                            watcherName.toString(), u"RegisterStatusNotifierItem"_qs)
-            << m_name);
+void StatusNotifierItem::takeWatcherAnswer(QDBusPendingCallWatcher *answer)
+{
+    const QDBusPendingReply<> reply = *answer;
+    answer->deleteLater();
+    if (!reply.isError()) {
+        m_watcherRefusalSaid = false;
+        return;
     }
-
-    QDBusConnection m_bus;
-    const QString m_name;
-    StatusNotifierItemAdaptor *m_adaptor;
-    DBusMenu *m_menu;
-    bool m_shown = false;
-    // how often a status area that dropped the item was told again since it was last shown
-    int m_toldAgain = 0;
-};
+    if (!m_watcherRefusalSaid) {
+        m_watcherRefusalSaid = true;
+        qCWarning(lcDesktop, "the status area's watcher did not take the status item %s: %s", qUtf8Printable(m_name),
+            qUtf8Printable(busErrorText(reply.error())));
+    }
+}
 
 namespace
 {
@@ -271,5 +285,3 @@ StatusItem *statusItem(const QIcon &icon, QObject *parent)
     }
     return new NoStatusItem(parent);
 }
-
-#include "statusnotifieritem.moc"

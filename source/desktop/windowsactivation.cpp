@@ -3,8 +3,6 @@
 
 #include "activation.h"
 
-#include <QWindow>
-
 #include <windows.h>
 
 // Windows lets only the process that the user last worked with bring a window to the front. A
@@ -15,17 +13,3 @@ QByteArray activationOfThisLaunch(qint64 holderPid)
     AllowSetForegroundWindow(DWORD(holderPid));
     return {};
 }
-
-// A click on the notification area's icon gives the program the right to come to the front.
-QByteArray activationOfRequestNow()
-{
-    return {};
-}
-
-void activateForLaunch(QWindow *window, const QByteArray &)
-{
-    window->raise();
-    window->requestActivate();
-}
-
-void completeLaunch(QWindow *, const QByteArray &) { }
