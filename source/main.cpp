@@ -122,7 +122,8 @@ void showRunningTimeAtAGlance(frmKelVora &window, Preferences &preferences)
     DesktopNotifier *notifier = desktopNotifier(window.windowIcon(), status);
     QObject::connect(&window, &frmKelVora::statusItemToggled, status, [&preferences, status, notifier](bool shown) {
         status->setShown(shown);
-        if (const QString problem = preferences.setStatusItemShown(shown); !problem.isEmpty()) {
+        if (const Result kept = preferences.setStatusItemShown(shown); !kept) {
+            const QString problem = kept.failure().text;
             std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
             notifier->notify(StartText::tr("KelVora cannot keep this setting for its next start"), asSentence(problem),
                 DesktopNotifier::Weight::Warning);
@@ -171,8 +172,8 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = settleClaim(claim)) {
         return *status;
     }
-    if (const QString problem = chooseWindowSystem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
+    if (const Result display = chooseWindowSystem(); !display) {
+        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(display.failure().text));
         return 1;
     }
     QApplication app(argc, argv);
@@ -192,16 +193,16 @@ int main(int argc, char *argv[])
     const QString historyFolder = runHistoryFolder();
     CurrentRun run(historyFolder, currentFolderPath());
     QStringList startProblems;
-    if (const std::optional<QString> problem = run.start(systemClock().now())) {
-        startProblems.append(*problem);
+    if (const Result started = run.start(systemClock().now()); !started) {
+        startProblems.append(started.failure().text);
     }
     // the runs that earlier starts left in the history, folded while the window comes up
     LostRunsFold fold(historyFolder);
     endOfRun = [&run, &claim, &fold](RunEnd how) {
         // the fold holds the history's lock, which the end needs
         fold.wait();
-        if (const std::optional<QString> problem = run.finish(how, systemClock().now())) {
-            std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(*problem));
+        if (const Result finished = run.finish(how, systemClock().now()); !finished) {
+            std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(finished.failure().text));
         }
         claim.release();
     };
