@@ -64,8 +64,9 @@ int printRuns(RunsFormat format)
     if (const QString damage = read.damage(); !damage.isEmpty()) {
         std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(damage));
     }
-    if (!read.problem.isEmpty()) {
-        std::fprintf(stderr, "kelvora: cannot read the history of runs %s\n", qUtf8Printable(read.problem));
+    if (!read.opened) {
+        std::fprintf(
+            stderr, "kelvora: cannot read the history of runs %s\n", qUtf8Printable(read.opened.failure().text));
         return 1;
     }
     return 0;

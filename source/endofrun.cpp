@@ -39,8 +39,8 @@ void EndOfRun::end(RunEnd how)
     }
     // the fold holds the history's lock, which the end needs
     m_fold.wait();
-    if (const std::optional<QString> problem = m_run.finish(how, systemClock().now())) {
-        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(*problem));
+    if (const Result finished = m_run.finish(how, systemClock().now()); !finished) {
+        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(finished.failure().text));
     }
     m_claim.release();
 }

@@ -123,7 +123,8 @@ void showRunningTimeAtAGlance(frmKelVora &window, Preferences &preferences)
     DesktopNotifier *notifier = desktopNotifier(window.windowIcon(), status);
     QObject::connect(&window, &frmKelVora::statusItemToggled, status, [&preferences, status, notifier](bool shown) {
         status->setShown(shown);
-        if (const QString problem = preferences.setStatusItemShown(shown); !problem.isEmpty()) {
+        if (const Result kept = preferences.setStatusItemShown(shown); !kept) {
+            const QString problem = kept.failure().text;
             std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
             notifier->notify(StartText::tr("KelVora cannot keep this setting for its next start"), asSentence(problem),
                 DesktopNotifier::Weight::Warning);
@@ -163,8 +164,8 @@ void answerLaterStarts(CountingClaim &claim)
 // Records the run's start in the history; returns what kept it from it, for the start's notice.
 QStringList startRun(CurrentRun &run)
 {
-    if (const std::optional<QString> problem = run.start(systemClock().now())) {
-        return {*problem};
+    if (const Result started = run.start(systemClock().now()); !started) {
+        return {started.failure().text};
     }
     return {};
 }
@@ -207,8 +208,8 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = settleClaim(claim)) {
         return *status;
     }
-    if (const QString problem = chooseWindowSystem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
+    if (const Result display = chooseWindowSystem(); !display) {
+        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(display.failure().text));
         return 1;
     }
     QApplication app(argc, argv);

@@ -306,7 +306,10 @@ void TestEarlierRuns::historyNote()
     QFETCH(QList<qint64>, damagedLines);
     read.damagedLines = damagedLines;
     QFETCH(QString, problem);
-    read.problem = problem;
+    // a row without a problem is one of a history that could be read
+    if (!problem.isEmpty()) {
+        read.opened = Failure::said(problem);
+    }
     read.historyPath = u"/state/runs.csv"_qs;
 
     QTEST(::historyNote(read), "note");
@@ -503,7 +506,7 @@ void TestEarlierRuns::runningRunReachesNow()
 {
     RunsFixture history({morning});
     CurrentRun current(history.folder().path(), QByteArray("/home/ann/counting"));
-    QVERIFY(!current.start(at(12, 17, 9, 40, 5)));
+    QVERIFY(current.start(at(12, 17, 9, 40, 5)));
     EarlierRunsWindow *window = history.open();
     QVERIFY(window);
 
@@ -594,7 +597,7 @@ void TestEarlierRuns::followsRunsElsewhere()
 
     // another process starts counting, in another folder, and later closes
     CurrentRun elsewhere(history.folder().path(), QByteArray("/home/ann/elsewhere"));
-    QVERIFY(!elsewhere.start(at(12, 17, 9, 40, 5)));
+    QVERIFY(elsewhere.start(at(12, 17, 9, 40, 5)));
     QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 5, 10000);
     QCOMPARE(cell(table, 0, howItEnded), u"Running"_qs);
     QCOMPARE(figureTextsOf(window).value(0), u"Runs: 5"_qs);
@@ -602,7 +605,7 @@ void TestEarlierRuns::followsRunsElsewhere()
     QCOMPARE(table->currentIndex(), table->model()->index(3, howItEnded));
     QCOMPARE(cell(table, 3, int(RunColumn::Started)), started);
 
-    QVERIFY(!elsewhere.finish(RunEnd::Closed, at(12, 17, 9, 50, 0)));
+    QVERIFY(elsewhere.finish(RunEnd::Closed, at(12, 17, 9, 50, 0)));
     QTRY_COMPARE_WITH_TIMEOUT(cell(table, 0, howItEnded), u"Closed"_qs, 10000);
     QCOMPARE(table->model()->rowCount(), 5);
     QCOMPARE(table->currentIndex(), table->model()->index(3, howItEnded));
@@ -621,7 +624,7 @@ void TestEarlierRuns::followsItsOwnRun()
     RunsFixture history({morning});
     QTemporaryDir counting;
     CurrentRun own(history.folder().path(), QFile::encodeName(counting.path()));
-    QVERIFY(!own.start(at(12, 17, 9, 40, 5)));
+    QVERIFY(own.start(at(12, 17, 9, 40, 5)));
     EarlierRunsWindow *window = history.open();
     QVERIFY(window);
     auto *table = window->findChild<QTableView *>(u"runs"_qs);

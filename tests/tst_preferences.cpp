@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "preferences.h"
+#include "resulttext.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -70,8 +71,8 @@ void TestPreferences::keptForTheNextStart()
     const QString path = folder.filePath(u"kelvora/kelvora.conf"_qs);
     QVERIFY(!Preferences(path).statusItemShown());
     Preferences preferences(path);
-    QCOMPARE(preferences.setStatusItemShown(true), QString());
-    QCOMPARE(preferences.setStatusItemShown(shown), QString());
+    QCOMPARE(told(preferences.setStatusItemShown(true)), u"succeeded"_qs);
+    QCOMPARE(told(preferences.setStatusItemShown(shown)), u"succeeded"_qs);
     QCOMPARE(preferences.statusItemShown(), shown);
     QCOMPARE(Preferences(path).statusItemShown(), shown);
 }
@@ -84,7 +85,7 @@ void TestPreferences::cannotBeKept()
     QVERIFY(QDir(folder.path()).mkdir(u"kelvora.conf"_qs));
 
     Preferences preferences(path);
-    const QString problem = preferences.setStatusItemShown(true);
+    const QString problem = told(preferences.setStatusItemShown(true));
     QVERIFY2(problem.startsWith(u"cannot keep the setting in " % QDir::toNativeSeparators(path) % u": "),
         qPrintable(problem));
     QVERIFY2(problem.size() > path.size() + 30, qPrintable(problem));

@@ -3,6 +3,7 @@
 
 #include "logline.h"
 #include "lostruns.h"
+#include "resulttext.h"
 #include "runfiles.h"
 #include "runhistory.h"
 
@@ -176,7 +177,7 @@ QString TestRunHistory::putLeftRun(const RunRecord &run, const QByteArray &lock)
 void TestRunHistory::runFromStartToEnd()
 {
     CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
-    QCOMPARE(run.start(lostStart).value_or(QString()), QString());
+    QCOMPARE(told(run.start(lostStart)), u"succeeded"_qs);
 
     RunsRead read = readRuns(m_state->path());
     QCOMPARE(read.runs.size(), 1);
@@ -185,7 +186,7 @@ void TestRunHistory::runFromStartToEnd()
 
     const LoggedMinute minute {lostStart.addSecs(29), Counters {CounterValue(59), CounterValue(1), {}, {}}};
     run.noteMinute(minute);
-    QCOMPARE(run.finish(RunEnd::Closed, lostStart.addSecs(40)).value_or(QString()), QString());
+    QCOMPARE(told(run.finish(RunEnd::Closed, lostStart.addSecs(40))), u"succeeded"_qs);
     read = readRuns(m_state->path());
     QCOMPARE(read.runs.size(), 1);
     QCOMPARE(read.runs[0].end, RunEnd::Closed);
@@ -234,9 +235,9 @@ void TestRunHistory::lockLeftBehindTakenOver()
     }
 
     CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
-    QCOMPARE(run.start(lostStart).value_or(QString()), QString());
+    QCOMPARE(told(run.start(lostStart)), u"succeeded"_qs);
     QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
-    QCOMPARE(run.finish(RunEnd::Closed, lostStart.addSecs(40)).value_or(QString()), QString());
+    QCOMPARE(told(run.finish(RunEnd::Closed, lostStart.addSecs(40))), u"succeeded"_qs);
     QCOMPARE(endsOf(readRuns(m_state->path()).runs), QList<RunEnd> {RunEnd::Closed});
 }
 
@@ -277,7 +278,7 @@ void TestRunHistory::lostRunWrittenAtNextStart()
     // a start in another folder learns of it too
     QTemporaryDir elsewhere;
     CurrentRun run(m_state->path(), QFile::encodeName(elsewhere.path()));
-    QCOMPARE(run.start(now).value_or(QString()), QString());
+    QCOMPARE(told(run.start(now)), u"succeeded"_qs);
     const FoldedRuns folded = foldLostRuns(m_state->path());
     QCOMPARE(folded.problems, QStringList());
     QCOMPARE(folded.lostRuns.size(), 1);
@@ -304,7 +305,7 @@ void TestRunHistory::runningRunLeftAlone()
 
     QTemporaryDir elsewhere;
     CurrentRun run(m_state->path(), QFile::encodeName(elsewhere.path()));
-    QVERIFY(!run.start(now));
+    QVERIFY(run.start(now));
     QVERIFY(foldLostRuns(m_state->path()).lostRuns.isEmpty());
     QVERIFY(QFile::exists(file));
     const RunsRead read = readRuns(m_state->path());
@@ -383,7 +384,7 @@ void TestRunHistory::endCutShortNotWrittenTwice()
     put(runningFile(killed), runRecordHeader() + runRecordLine(killed));
 
     CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
-    QVERIFY(!run.start(now));
+    QVERIFY(run.start(now));
     QCOMPARE(foldLostRuns(m_state->path()).lostRuns.size(), 1);
     QCOMPARE(
         endsOf(readRuns(m_state->path()).runs), (QList<RunEnd> {RunEnd::Closed, RunEnd::Unexpected, RunEnd::Running}));
@@ -406,10 +407,10 @@ void TestRunHistory::damagedHistoryKeptAndRead()
         read.damage().startsWith(u"4 lines of "_qs + QDir::toNativeSeparators(historyPath()) + u", the first line 3"));
 
     CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
-    QVERIFY(!run.start(now));
+    QVERIFY(run.start(now));
     const QStringList problems = foldLostRuns(m_state->path()).problems;
     QVERIFY2(problems.size() == 1 && problems[0].contains(u"is damaged"), qPrintable(problems.join(u'\n')));
-    QCOMPARE(run.finish(RunEnd::Closed, now.addSecs(30)).value_or(QString()), QString());
+    QCOMPARE(told(run.finish(RunEnd::Closed, now.addSecs(30))), u"succeeded"_qs);
     // nothing of the damaged file is lost, and the new run stands on a line of its own
     const QByteArray after = contents(historyPath());
     QVERIFY(after.startsWith(damaged));
@@ -456,12 +457,13 @@ void TestRunHistory::historyThatCannotBeWritten()
         }
     }
     CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
-    QCOMPARE(run.start(now).value_or(QString()), QString());
+    QCOMPARE(told(run.start(now)), u"succeeded"_qs);
     const QStringList problems = foldLostRuns(m_state->path()).problems;
     QVERIFY2(problems.size() == 1 && problems[0].contains(QDir::toNativeSeparators(historyPath()) + u": " + reason),
         qPrintable(problems.join(u'\n')));
-    QVERIFY2(readRuns(m_state->path()).problem.contains(reason), qPrintable(readRuns(m_state->path()).problem));
-    QVERIFY(run.finish(RunEnd::Closed, now.addSecs(30)).value_or(QString()).contains(reason));
+    QVERIFY2(
+        told(readRuns(m_state->path()).opened).contains(reason), qPrintable(told(readRuns(m_state->path()).opened)));
+    QVERIFY(told(run.finish(RunEnd::Closed, now.addSecs(30))).contains(reason));
 }
 
 void TestRunHistory::endKeptUntilHistoryCanBeWritten()
@@ -469,13 +471,13 @@ void TestRunHistory::endKeptUntilHistoryCanBeWritten()
     QVERIFY(QDir().mkpath(historyPath()));
     {
         CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
-        QVERIFY(!run.start(lostStart));
-        QVERIFY(run.finish(RunEnd::SessionEnded, lostStart.addSecs(60)));
+        QVERIFY(run.start(lostStart));
+        QVERIFY(!run.finish(RunEnd::SessionEnded, lostStart.addSecs(60)));
     }
     QVERIFY(QDir().rmdir(historyPath()));
     // the end the run could not write is written as it was, not as a lost run
     CurrentRun next(m_state->path(), QFile::encodeName(m_counting->path()));
-    QVERIFY(!next.start(now));
+    QVERIFY(next.start(now));
     QVERIFY(foldLostRuns(m_state->path()).lostRuns.isEmpty());
     const RunsRead read = readRuns(m_state->path());
     QCOMPARE(endsOf(read.runs), (QList<RunEnd> {RunEnd::SessionEnded, RunEnd::Running}));
@@ -488,7 +490,7 @@ void TestRunHistory::endWrittenIntoRoomKeptForIt()
     const RunRecord started = runIn(u"/home/ann/a folder with a long name, as folders have"_qs, lostStart);
     const QString path = runningFile(started);
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QVERIFY(!writeRunFile(path, started, true));
+    QVERIFY(writeRunFile(path, started, true));
     const qint64 size = QFileInfo(path).size();
 
     RunRecord ended = started;
@@ -496,14 +498,16 @@ void TestRunHistory::endWrittenIntoRoomKeptForIt()
     QVERIFY(ended.lastMinute);
     ended.end = RunEnd::SessionEnded;
     ended.ended = lostStart.addDays(1);
-    QVERIFY(!writeRunFileInPlace(path, ended));
+    QVERIFY(writeRunFileInPlace(path, ended));
     QCOMPARE(QFileInfo(path).size(), size);
-    QCOMPARE(readRunFile(path), ended);
+    const ResultOf<RunRecord> read = readRunFile(path);
+    QVERIFY(read);
+    QCOMPARE(*read, ended);
 
     // a file without the room is left as it was
-    QVERIFY(!writeRunFile(path, started));
+    QVERIFY(writeRunFile(path, started));
     const QByteArray before = contents(path);
-    QVERIFY(writeRunFileInPlace(path, ended));
+    QVERIFY(!writeRunFileInPlace(path, ended));
     QCOMPARE(contents(path), before);
 }
 
@@ -514,7 +518,7 @@ void TestRunHistory::startKeptAtALaterMinute()
     put(m_state->filePath(u"running"_qs), "in the way");
     {
         CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
-        QVERIFY(run.start(lostStart));
+        QVERIFY(!run.start(lostStart));
         QVERIFY(QFile::remove(m_state->filePath(u"running"_qs)));
         const std::optional<LoggedMinute> minute = readLogLine(lostRunsLine);
         QVERIFY(minute);
@@ -557,7 +561,7 @@ void TestRunHistory::lostRunInOddlyNamedFolder()
     QCOMPARE(::close(log), 0);
     {
         CurrentRun run(m_state->path(), folder);
-        QVERIFY(!run.start(lostStart));
+        QVERIFY(run.start(lostStart));
         // killed here: nothing of it is written at its end
     }
 
@@ -588,8 +592,8 @@ void TestRunHistory::runsAtOnceLoseNothing()
                 // each run of its own, by its start
                 CurrentRun run(state, QFile::encodeName(folder));
                 const QDateTime started = lostStart.addSecs(writer * 100000 + i * 60);
-                failures += run.start(started).has_value();
-                failures += run.finish(RunEnd::Closed, started.addSecs(30)).has_value();
+                failures += !run.start(started);
+                failures += !run.finish(RunEnd::Closed, started.addSecs(30));
             }
         }));
         threads.back()->start();

@@ -352,13 +352,13 @@ void TestRunRecord::unreadableReports()
     // table that passes for the whole history
     RunsRead read;
     read.historyPath = u"/home/ann/.local/state/kelvora/runs.csv"_qs;
-    read.problem = read.historyPath % u": Permission denied";
+    read.opened = Failure::onFile(read.historyPath, u"Permission denied"_qs);
     read.runs = {run(RunEnd::Running, 0, 5)};
 
     QCOMPARE(runsReport(read, RunsFormat::Text), QByteArray());
     QCOMPARE(runsReport(read, RunsFormat::Csv), QByteArray());
     const QJsonObject json = QJsonDocument::fromJson(runsReport(read, RunsFormat::Json)).object();
-    QCOMPARE(json[u"problem"].toString(), read.problem);
+    QCOMPARE(json[u"problem"].toString(), read.opened.failure().text);
     QVERIFY(json[u"runs"].isNull());
     QVERIFY(json[u"figures"].isNull());
 }

@@ -137,6 +137,14 @@
         <source>the system refused it</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>cannot make the lock file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another KelVora (process %1) holds the lock %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -244,14 +252,6 @@
     <name>RunHistory</name>
     <message>
         <source>cannot make the folder %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot make the lock file %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>another KelVora (process %1) holds the lock %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -19,9 +19,10 @@
 // in the same steps as Qt's.
 namespace
 {
-QString systemReason(int error)
+// The system's @p error in writing the file at @p path.
+Failure failedOn(const QString &path, int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return Failure::onFile(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // Where @p path leads: a log that is a link to a file elsewhere is written there and stays a link,
@@ -113,9 +114,9 @@ bool writeAll(int fd, const QByteArray &data)
     return true;
 }
 
-// Gives up a replace at a step that failed with @p error: closes @p fd unless it is -1, and removes
-// the new file @p made where it has a name.
-QString givenUp(int error, int fd, const QByteArray &made)
+// Gives up the replace of @p path at a step that failed with @p error: closes @p fd unless it is
+// -1, and removes the new file @p made where it has a name.
+Failure givenUp(const QString &path, int error, int fd, const QByteArray &made)
 {
     if (fd >= 0) {
         ::close(fd);
@@ -123,23 +124,24 @@ QString givenUp(int error, int fd, const QByteArray &made)
     if (!made.isEmpty()) {
         ::unlink(made.constData());
     }
-    return systemReason(error);
+    return failedOn(path, error);
 }
 
-std::optional<QString> rewriteInPlace(const QByteArray &path, const QByteArray &data, int createError)
+// @p path is the file as the caller named it, for the failure; @p name the one the system is given.
+Result rewriteInPlace(const QString &path, const QByteArray &name, const QByteArray &data, int createError)
 {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
-        return systemReason(createError);
+        return failedOn(path, createError);
     }
     const bool written = ::ftruncate(fd, 0) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
-    return written ? std::nullopt : std::optional(systemReason(error));
+    return written ? Result::success() : failedOn(path, error);
 }
 } // namespace
 
-std::optional<QString> replaceFile(const QString &path, const std::function<QByteArray()> &content)
+Result replaceFile(const QString &path, const std::function<QByteArray()> &content)
 {
     const QByteArray name = followLinks(QFile::encodeName(path));
     QByteArray made;
@@ -150,7 +152,7 @@ std::optional<QString> replaceFile(const QString &path, const std::function<QByt
     }
     if (fd < 0) {
         const int createError = errno;
-        return rewriteInPlace(name, content(), createError);
+        return rewriteInPlace(path, name, content(), createError);
     }
     // the log keeps the permissions it was given
     struct stat existing {};
@@ -158,13 +160,16 @@ std::optional<QString> replaceFile(const QString &path, const std::function<QByt
         ::fchmod(fd, existing.st_mode & 07777);
     }
     if (!writeAll(fd, content()) || ::fsync(fd) != 0) {
-        return givenUp(errno, fd, made);
+        return givenUp(path, errno, fd, made);
     }
-    if (unnamed && (made = nameBeside(fd, name)).isEmpty()) {
-        return givenUp(errno, fd, made);
+    if (unnamed) {
+        made = nameBeside(fd, name);
+        if (made.isEmpty()) {
+            return givenUp(path, errno, fd, made);
+        }
     }
     if (::close(fd) != 0 || ::rename(made.constData(), name.constData()) != 0) {
-        return givenUp(errno, -1, made);
+        return givenUp(path, errno, -1, made);
     }
-    return std::nullopt;
+    return Result::success();
 }

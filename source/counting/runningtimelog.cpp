@@ -67,27 +67,30 @@ RunningTimeLog::Written RunningTimeLog::write(const Counters &counters)
 {
     // the time is read once the file is open, as the line is the record of that moment
     QDateTime at = m_clock.now();
-    const std::optional<QString> failure = replaceFile(fileName.toString(), [&] {
+    const Result replaced = replaceFile(fileName.toString(), [&] {
         at = m_clock.now();
         return logLine(counters, at);
     });
-    return {!failure, noteOutcome(!failure, failure.value_or(QString())), LoggedMinute {at, counters}};
+    return {bool(replaced), noteOutcome(replaced), LoggedMinute {at, counters}};
 }
 
-std::optional<LogNotice> RunningTimeLog::noteOutcome(bool inPlace, const QString &reason)
+std::optional<LogNotice> RunningTimeLog::noteOutcome(const Result &replaced)
 {
+    const bool inPlace = bool(replaced);
     if (m_failing == !inPlace) {
         return std::nullopt;
     }
     m_failing = !inPlace;
-    const LogNotice notice {m_failing, m_path, reason};
+    // the notice names the path as it was when the run began, so of the failure only its reason
+    const LogNotice notice {m_failing, m_path, inPlace ? QString() : replaced.failure().reason};
     qWarning("%s", qUtf8Printable(notice.consoleLine()));
     return notice;
 }
 
 QStringList finishInterruptedReplace(const QDir &folder)
 {
-    // the name QSaveFile gives the new file: the log's and a random six letters or digits
+    // the name replaceFile() gives the new file, as Qt's QSaveFile behind it on Windows does: the
+    // log's, a dot and six random letters or digits
     static const QRegularExpression newFileName(
         u"^"_qs % QRegularExpression::escape(RunningTimeLog::fileName.toString()) % uR"(\.[A-Za-z0-9]{6}$)"_qs);
     const QString logPath = folder.filePath(RunningTimeLog::fileName.toString());
@@ -118,7 +121,9 @@ QStringList finishInterruptedReplace(const QDir &folder)
     }
     // the latest of them is the last record the killed run made
     const QString latest = interrupted.rbegin()->second;
-    if (replaceFile(logPath, [&] { return head(latest); })) {
+    // where the log cannot take the later line, the files that hold it stay for a later start; the
+    // reason is this run's log writer's to tell, at its first line
+    if (const Result replaced = replaceFile(logPath, [&] { return head(latest); }); !replaced) {
         return takenAway;
     }
     for (const auto &entry : interrupted) {

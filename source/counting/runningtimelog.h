@@ -4,6 +4,7 @@
 #pragma once
 
 #include "logline.h"
+#include "result.h"
 
 #include <QString>
 
@@ -59,7 +60,7 @@ public:
     Written write(const Counters &counters);
 
 private:
-    std::optional<LogNotice> noteOutcome(bool inPlace, const QString &reason);
+    std::optional<LogNotice> noteOutcome(const Result &replaced);
 
     const Clock &m_clock;
     const QString m_path;

@@ -4,7 +4,7 @@
 #include "display.h"
 
 // Where the system has one window system, Qt's own platform reaches it and says itself what fails.
-QString chooseWindowSystem()
+Result chooseWindowSystem()
 {
-    return {};
+    return Result::success();
 }

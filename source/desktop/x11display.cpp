@@ -84,37 +84,40 @@ QString startHint()
     return DisplayText::tr("start KelVora from a desktop session, or under xvfb-run");
 }
 
-QString problemOf(int connectionError, const QString &display, const QString &serverReason)
+// Whether libxcb's @p connectionError to @p display is none, and else what it means to the user.
+Result connected(int connectionError, const QString &display, const QString &serverReason)
 {
     switch (connectionError) {
     case 0:
-        return {};
+        return Result::success();
     case XCB_CONN_CLOSED_PARSE_ERR:
-        return DisplayText::tr("DISPLAY \"%1\" is not an X11 display name").arg(display);
+        return Failure::said(DisplayText::tr("DISPLAY \"%1\" is not an X11 display name").arg(display));
     case XCB_CONN_CLOSED_INVALID_SCREEN:
-        return DisplayText::tr("the X server of display %1 has no such screen").arg(display);
+        return Failure::said(DisplayText::tr("the X server of display %1 has no such screen").arg(display));
     case XCB_CONN_ERROR:
         if (serverReason.isEmpty()) {
-            return DisplayText::tr("no X server answers on display %1 (it may have ended); %2").arg(display, startHint());
+            return Failure::said(
+                DisplayText::tr("no X server answers on display %1 (it may have ended); %2").arg(display, startHint()));
         }
         // the usual refusal is a missing or stale authorization cookie
-        return DisplayText::tr("the X server of display %1 refused the connection: %2 "
-                               "(is XAUTHORITY the authorization file of this display?)")
-            .arg(display, serverReason);
+        return Failure::said(DisplayText::tr("the X server of display %1 refused the connection: %2 "
+                                             "(is XAUTHORITY the authorization file of this display?)")
+                                 .arg(display, serverReason),
+            {}, serverReason);
     default:
-        return DisplayText::tr("cannot connect to the X server of display %1 (libxcb error %2)")
-            .arg(display, QString::number(connectionError));
+        return Failure::said(DisplayText::tr("cannot connect to the X server of display %1 (libxcb error %2)")
+                                 .arg(display, QString::number(connectionError)));
     }
 }
 
-// Why the X11 display that DISPLAY names cannot take the window, or the empty text when it answers.
-// It opens and closes a connection as Qt is about to, so that a display that is not set, has no
-// server or refuses the connection is told plainly instead of in Qt's abort.
-QString x11DisplayProblem()
+// Whether the X11 display that DISPLAY names can take the window, and else why not. It opens and
+// closes a connection as Qt is about to, so that a display that is not set, has no server or
+// refuses the connection is told plainly instead of in Qt's abort.
+Result x11DisplayAnswers()
 {
     const QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty()) {
-        return DisplayText::tr("no X11 display (DISPLAY is not set); %1").arg(startHint());
+        return Failure::said(DisplayText::tr("no X11 display (DISPLAY is not set); %1").arg(startHint()));
     }
     StandardErrorCatch serverReason;
     // asking for the screen number makes libxcb check that the screen exists, as Qt's connection does
@@ -122,20 +125,20 @@ QString x11DisplayProblem()
     xcb_connection_t *connection = xcb_connect(nullptr, &screen);
     const int error = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
-    return problemOf(error, display, serverReason.take());
+    return connected(error, display, serverReason.take());
 }
 } // namespace
 
-QString chooseWindowSystem()
+Result chooseWindowSystem()
 {
     declineBusOfOurOwn();
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        return {};
+        return Result::success();
     }
-    if (const QString problem = x11DisplayProblem(); !problem.isEmpty()) {
-        return problem;
+    if (Result answers = x11DisplayAnswers(); !answers) {
+        return answers;
     }
     // Qt cannot learn on Wayland that a window is minimised, so it goes through XWayland there
     qputenv("QT_QPA_PLATFORM", "xcb");
-    return {};
+    return Result::success();
 }

@@ -51,10 +51,9 @@ bool removeTakeOverLeftBehind(const QLockFile &lock)
     }
     return !end.isEmpty() && isHolderGone(QLockFile(end)) && removeUnheldLockFile(end);
 }
-} // namespace
 
-// Qt tells only whether it was for want of permission, so a file is made and written there to
-// learn it.
+// Why a lock file cannot be made, in the system's words, e.g. "No space left on device". Qt tells
+// only whether it was for want of permission, so a file is made and written there to learn it.
 QString whyNoLock(const QLockFile &lock)
 {
     if (lock.error() == QLockFile::PermissionError) {
@@ -68,6 +67,21 @@ QString whyNoLock(const QLockFile &lock)
     return LockText::tr("the system refused it");
 }
 
+// Why @p lock was not taken: it cannot be made, or another process holds it.
+Failure notTaken(const QLockFile &lock)
+{
+    const QString path = QDir::toNativeSeparators(lock.fileName());
+    if (lock.error() != QLockFile::LockFailedError) {
+        const QString reason = whyNoLock(lock);
+        return Failure::said(LockText::tr("cannot make the lock file %1: %2").arg(path, reason), path, reason);
+    }
+    qint64 holder = 0;
+    lock.getLockInfo(&holder, nullptr, nullptr);
+    return Failure::said(
+        LockText::tr("another KelVora (process %1) holds the lock %2").arg(QString::number(holder), path), path);
+}
+} // namespace
+
 bool isHolderGone(const QLockFile &lock)
 {
     qint64 holder = 0;
@@ -76,7 +90,7 @@ bool isHolderGone(const QLockFile &lock)
         && (!isProcessRunning(holder) || !isLockFileHeld(lock.fileName()));
 }
 
-bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)
+Result takeLock(QLockFile &lock, std::chrono::milliseconds wait)
 {
     const QDeadlineTimer deadline(wait);
     while (!lock.tryLock(0)) {
@@ -88,9 +102,9 @@ bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)
         }
         // one that cannot be made at all will not be made by waiting
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
-            return false;
+            return notTaken(lock);
         }
         QThread::msleep(lockRetry.count());
     }
-    return true;
+    return Result::success();
 }

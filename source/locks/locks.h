@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include <QString>
 
 #include <chrono>
@@ -13,8 +15,12 @@ class QLockFile;
 // the program runs, and the history's, around each of its writes.
 
 /// Takes @p lock within @p wait, a lock that a process killed while it made it left empty included:
-/// such a file names no process that Qt could find gone.
-[[nodiscard]] bool takeLock(QLockFile &lock, std::chrono::milliseconds wait = {});
+/// such a file names no process that Qt could find gone. Fails with the lock file's path, as the
+/// system writes paths, and where the file cannot be made the system's reason, e.g. "cannot make
+/// the lock file /home/ann/.local/state/kelvora/runs.lock: No space left on device"; where another
+/// process holds it, with no reason, e.g. "another KelVora (process 1234) holds the lock
+/// /home/ann/.local/state/kelvora/runs.lock".
+Result takeLock(QLockFile &lock, std::chrono::milliseconds wait = {});
 
 /// Whether the process that made @p lock on this machine is known to be gone, learnt without
 /// writing a byte: the cheap test for the thousands of locks that a crash loop leaves, each of which
@@ -23,6 +29,3 @@ class QLockFile;
 /// False where it cannot tell: a lock that names no process, or one on another machine, or one
 /// whose process runs and holds it.
 bool isHolderGone(const QLockFile &lock);
-
-/// Why a lock file cannot be made, in the system's words, e.g. "No space left on device".
-QString whyNoLock(const QLockFile &lock);

@@ -30,7 +30,7 @@ QString Preferences::userPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/kelvora/kelvora.conf";
 }
 
-QString Preferences::setStatusItemShown(bool shown)
+Result Preferences::setStatusItemShown(bool shown)
 {
     m_statusItemShown = shown;
     // Written whole and renamed into place, as QSettings reads it: QSettings tells no reason when it
@@ -39,8 +39,9 @@ QString Preferences::setStatusItemShown(bool shown)
     QSaveFile file(m_path);
     const QByteArray text = "[General]\n" + statusItemKey.toLatin1() + '=' + (shown ? "true" : "false") + '\n';
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        return PreferencesText::tr("cannot keep the setting in %1: %2")
-            .arg(QDir::toNativeSeparators(m_path), file.errorString());
+        const QString path = QDir::toNativeSeparators(m_path);
+        const QString reason = file.errorString();
+        return Failure::said(PreferencesText::tr("cannot keep the setting in %1: %2").arg(path, reason), path, reason);
     }
-    return {};
+    return Result::success();
 }

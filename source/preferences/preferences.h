@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include <QString>
 
 /// What the user chose and KelVora keeps for the next start, in the user's configuration folder:
@@ -21,10 +23,9 @@ public:
     /// Whether the status item shows; not until the user asks for it.
     bool statusItemShown() const { return m_statusItemShown; }
 
-    /// Keeps @p shown for the next start. Returns why it could not, with the path and the system's
-    /// reason, e.g. "cannot keep the setting in /home/ann/.config/kelvora/kelvora.conf: Permission
-    /// denied", or the empty text.
-    QString setStatusItemShown(bool shown);
+    /// Keeps @p shown for the next start. Fails with the path and the system's reason, e.g.
+    /// "cannot keep the setting in /home/ann/.config/kelvora/kelvora.conf: Permission denied".
+    Result setStatusItemShown(bool shown);
 
 private:
     const QString m_path;

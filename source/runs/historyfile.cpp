@@ -99,7 +99,7 @@ HistoryTail readTail(QFile &history)
     return tail;
 }
 
-std::optional<QString> appendLine(QFile &history, const QByteArray &line)
+Result appendLine(QFile &history, const QByteArray &line)
 {
     const qint64 size = history.size();
     QByteArray data;
@@ -108,7 +108,7 @@ std::optional<QString> appendLine(QFile &history, const QByteArray &line)
     } else {
         char last = '\n';
         if (!history.seek(size - 1) || !history.getChar(&last)) {
-            return history.errorString();
+            return Failure::onFile(nativePath(history.fileName()), history.errorString());
         }
         if (last != '\n') {
             data = "\n";
@@ -116,24 +116,24 @@ std::optional<QString> appendLine(QFile &history, const QByteArray &line)
     }
     data += line;
     if (history.write(data) != data.size()) {
-        const QString reason = history.errorString();
+        const Failure failure = Failure::onFile(nativePath(history.fileName()), history.errorString());
         history.resize(size);
-        return reason;
+        return failure;
     }
-    return std::nullopt;
+    return Result::success();
 }
 
-std::optional<QString> makeHistoryFolder(const QString &folder)
+Result makeHistoryFolder(const QString &folder)
 {
     if (QDir(folder).exists()) {
-        return std::nullopt;
+        return Result::success();
     }
     // where a user has been, and when, is the user's own business
     if (!QDir().mkpath(folder)
         || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        return RunsText::tr("cannot make the folder %1").arg(nativePath(folder));
+        return Failure::said(RunsText::tr("cannot make the folder %1").arg(nativePath(folder)), nativePath(folder));
     }
-    return std::nullopt;
+    return Result::success();
 }
 
 HistoryFile::HistoryFile(const QString &folder)
@@ -146,26 +146,20 @@ QString HistoryFile::fileIn(const QString &folder)
     return QDir(folder).filePath(historyName.toString());
 }
 
-std::optional<QString> HistoryFile::openLocked()
+Result HistoryFile::openLocked()
 {
-    if (std::optional<QString> problem = makeHistoryFolder(m_folder)) {
-        return problem;
+    if (Result made = makeHistoryFolder(m_folder); !made) {
+        return made;
     }
-    if (!takeLock(m_lock, lockWait)) {
-        if (m_lock.error() != QLockFile::LockFailedError) {
-            return RunsText::tr("cannot make the lock file %1: %2").arg(nativePath(m_lock.fileName()), whyNoLock(m_lock));
-        }
-        qint64 holder = 0;
-        m_lock.getLockInfo(&holder, nullptr, nullptr);
-        return RunsText::tr("another KelVora (process %1) holds the lock %2")
-            .arg(QString::number(holder), nativePath(m_lock.fileName()));
+    if (Result locked = takeLock(m_lock, lockWait); !locked) {
+        return locked;
     }
     if (QFileInfo(m_file.fileName()).isDir()) {
-        return RunsText::tr("%1: Is a directory").arg(path());
+        return Failure::said(RunsText::tr("%1: Is a directory").arg(path()), path());
     }
     // unbuffered, so that a record goes to the file in one write
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
-        return path() % u": " % m_file.errorString();
+        return Failure::onFile(path(), m_file.errorString());
     }
-    return std::nullopt;
+    return Result::success();
 }

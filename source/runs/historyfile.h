@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QCoreApplication>
@@ -41,12 +43,13 @@ HistoryTail readTail(QFile &history);
 
 /// Adds @p line at the end of the history, after its header when it is new, and on a line of its
 /// own after anything cut short. A write that fails is taken back, so that nothing of it is left
-/// to be taken for a record. Returns the system's reason for a failure.
-[[nodiscard]] std::optional<QString> appendLine(QFile &history, const QByteArray &line);
+/// to be taken for a record. Fails with the history's path and the system's reason, e.g.
+/// "/home/ann/.local/state/kelvora/runs.csv: No space left on device".
+Result appendLine(QFile &history, const QByteArray &line);
 
-/// Makes the history's @p folder, for its user alone, when it is missing. Returns what kept it
+/// Makes the history's @p folder, for its user alone, when it is missing. Fails with what kept it
 /// from it, e.g. "cannot make the folder /home/ann/.local/state/kelvora".
-[[nodiscard]] std::optional<QString> makeHistoryFolder(const QString &folder);
+Result makeHistoryFolder(const QString &folder);
 
 /// runs.csv in a folder, under the history's lock.
 class HistoryFile
@@ -61,9 +64,9 @@ public:
     QString path() const { return nativePath(m_file.fileName()); }
 
     /// Takes the lock of the history, and opens it for reading and appending, made when missing,
-    /// and its folder with it. Returns what kept it from it, e.g. "another KelVora (process 1234)
+    /// and its folder with it. Fails with what kept it from it, e.g. "another KelVora (process 1234)
     /// holds the lock /home/ann/.local/state/kelvora/runs.lock".
-    [[nodiscard]] std::optional<QString> openLocked();
+    Result openLocked();
 
     QFile &file() { return m_file; }
 

@@ -6,6 +6,7 @@
 #include "historyfile.h"
 #include "locks.h"
 #include "runfiles.h"
+#include "runslogging.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -65,25 +66,28 @@ QString foldingPath(const QDir &running)
     return running.filePath(foldingName.toString());
 }
 
-std::optional<Folding> readFolding(const QString &path)
+// The journal at @p path; fails for one that cannot be read, or holds no journal, in words for
+// developers.
+ResultOf<Folding> readFolding(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
+        return Failure::onFile(nativePath(path), file.errorString());
     }
+    const Failure noJournal = Failure::said(nativePath(path) % u" holds no journal of a fold", nativePath(path));
     Folding folding;
     bool sized = false;
     bool counted = false;
     folding.historySize = file.readLine().trimmed().toLongLong(&sized);
     const qint64 count = file.readLine().trimmed().toLongLong(&counted);
     if (!sized || !counted || count < 0) {
-        return std::nullopt;
+        return noJournal;
     }
     for (qint64 i = 0; i < count; ++i) {
         const QString name = QString::fromUtf8(file.readLine().trimmed());
         // its own names only, nothing outside running/
         if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.')) {
-            return std::nullopt;
+            return noJournal;
         }
         folding.fileNames.append(name);
     }
@@ -91,11 +95,11 @@ std::optional<Folding> readFolding(const QString &path)
     return folding;
 }
 
-std::optional<QString> writeFolding(const QString &path, const Folding &folding)
+Result writeFolding(const QString &path, const Folding &folding)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
+        return Failure::onFile(nativePath(path), file.errorString());
     }
     QByteArray data = QByteArray::number(folding.historySize) + '\n' + QByteArray::number(folding.fileNames.size()) + '\n';
     for (const QString &name : folding.fileNames) {
@@ -103,9 +107,9 @@ std::optional<QString> writeFolding(const QString &path, const Folding &folding)
     }
     data += folding.lines;
     if (file.write(data) != data.size() || !file.commit()) {
-        return file.errorString();
+        return Failure::onFile(nativePath(path), file.errorString());
     }
-    return std::nullopt;
+    return Result::success();
 }
 
 // Whether the history holds @p folding's lines where its append put them: right after its size
@@ -132,7 +136,10 @@ void finishStoppedFold(QFile &history, const QDir &running)
     if (!QFile::exists(path)) {
         return;
     }
-    if (const std::optional<Folding> folding = readFolding(path); folding && isAppended(history, *folding)) {
+    if (const ResultOf<Folding> folding = readFolding(path); !folding) {
+        // it names no files that its append took, so they stay, to be folded now
+        qCDebug(lcRuns, "passed over: %s", qUtf8Printable(folding.failure().text));
+    } else if (isAppended(history, *folding)) {
         for (const QString &name : folding->fileNames) {
             QFile::remove(running.filePath(name));
         }
@@ -163,6 +170,17 @@ bool isNewDamage(const QString &historyFolder, qint64 at)
     return true;
 }
 
+// Says once a damage at the end of @p history, whose end is @p tail, in the history's @p folder.
+void sayNewDamage(const HistoryFile &history, const QString &folder, const HistoryTail &tail, QStringList &problems)
+{
+    if (tail.newestDamageAt && isNewDamage(folder, *tail.newestDamageAt)) {
+        problems.append(
+            RunsText::tr("the end of the history of runs %1 is damaged; it is kept as it is, and new runs are "
+                         "written after it")
+                .arg(history.path()));
+    }
+}
+
 // Puts a run's file that holds no run (garbage, or cut short by a power cut) aside, out of the way
 // of every later start, and says so once.
 QString putAside(const QFileInfo &runFile, QLockFile &lock)
@@ -187,8 +205,9 @@ std::vector<TakenRun> takeLostRuns(const QDir &running, QStringList &problems)
         if (!isRunLeft(*lock)) {
             continue;
         }
-        const std::optional<RunRecord> run = readRunFile(runFile.filePath());
+        const ResultOf<RunRecord> run = readRunFile(runFile.filePath());
         if (!run) {
+            // the user learns of it in the words that also say where it went
             problems.append(putAside(runFile, *lock));
             continue;
         }
@@ -197,6 +216,63 @@ std::vector<TakenRun> takeLostRuns(const QDir &running, QStringList &problems)
         taken.push_back({std::move(lock), runFile.fileName(), std::move(record), std::move(line)});
     }
     return taken;
+}
+
+// What the history of size @p historySize, whose end is @p tail, is to take of the @p taken runs.
+Folding foldingOf(const std::vector<TakenRun> &taken, const HistoryTail &tail, qint64 historySize)
+{
+    Folding folding;
+    folding.historySize = historySize;
+    for (const TakenRun &run : taken) {
+        folding.fileNames.append(run.fileName);
+        // A run that ended as it should wrote its end into its own file before the history; killed
+        // before it removed that file, its record is the history's last line already.
+        if (run.record.end != RunEnd::Unexpected && run.line == tail.lastLine) {
+            continue;
+        }
+        folding.lines += run.line;
+    }
+    return folding;
+}
+
+// Appends @p folding's lines to @p history, its journal in @p running written first, so that a fold
+// stopped between the two is finished by the next one; a journal whose append failed goes.
+Result appendFolding(HistoryFile &history, const QDir &running, const Folding &folding)
+{
+    if (folding.lines.isEmpty()) {
+        return Result::success();
+    }
+    const QString journal = foldingPath(running);
+    if (const Result written = writeFolding(journal, folding); !written) {
+        return written;
+    }
+    if (const Result appended = appendLine(history.file(), folding.lines); !appended) {
+        QFile::remove(journal);
+        return appended;
+    }
+    return Result::success();
+}
+
+// Removes the files of the runs now in the history, their locks and the journal that named them.
+void removeFolded(std::vector<TakenRun> &taken, const QDir &running)
+{
+    for (TakenRun &run : taken) {
+        run.remove(running);
+    }
+    QFile::remove(foldingPath(running));
+}
+
+// The runs of @p taken that ended unexpectedly, by their start.
+QList<RunRecord> lostRunsOf(const std::vector<TakenRun> &taken)
+{
+    QList<RunRecord> lost;
+    for (const TakenRun &run : taken) {
+        if (run.record.end == RunEnd::Unexpected) {
+            lost.append(run.record);
+        }
+    }
+    std::sort(lost.begin(), lost.end(), [](const RunRecord &a, const RunRecord &b) { return a.started < b.started; });
+    return lost;
 }
 
 // Removes the locks whose runs were killed before they wrote their files.
@@ -218,59 +294,26 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
 {
     FoldedRuns folded;
     HistoryFile history(historyFolder);
-    if (const std::optional<QString> problem = history.openLocked()) {
-        folded.problems.append(RunsText::tr("cannot keep the history of runs: %1").arg(*problem));
+    if (const Result opened = history.openLocked(); !opened) {
+        folded.problems.append(RunsText::tr("cannot keep the history of runs: %1").arg(opened.failure().text));
         return folded;
     }
     const HistoryTail tail = readTail(history.file());
-    if (tail.newestDamageAt && isNewDamage(historyFolder, *tail.newestDamageAt)) {
-        folded.problems.append(
-            RunsText::tr("the end of the history of runs %1 is damaged; it is kept as it is, and new runs are written after it")
-                .arg(history.path()));
-    }
+    sayNewDamage(history, historyFolder, tail, folded.problems);
     const QDir running(runningFolder(historyFolder));
     if (!running.exists()) {
         return folded;
     }
     finishStoppedFold(history.file(), running);
-
     std::vector<TakenRun> taken = takeLostRuns(running, folded.problems);
-    Folding folding;
-    folding.historySize = history.file().size();
-    for (const TakenRun &run : taken) {
-        folding.fileNames.append(run.fileName);
-        // A run that ended as it should wrote its end into its own file before the history; killed
-        // before it removed that file, its record is the history's last line already.
-        if (run.record.end != RunEnd::Unexpected && run.line == tail.lastLine) {
-            continue;
-        }
-        folding.lines += run.line;
-        if (run.record.end == RunEnd::Unexpected) {
-            folded.lostRuns.append(run.record);
-        }
+    if (const Result appended = appendFolding(history, running, foldingOf(taken, tail, history.file().size()));
+        !appended) {
+        folded.problems.append(RunsText::tr("cannot write to %1").arg(appended.failure().text));
+        return folded;
     }
-    if (!folding.lines.isEmpty()) {
-        const QString journal = foldingPath(running);
-        std::optional<QString> failure = writeFolding(journal, folding);
-        if (failure) {
-            failure = nativePath(journal) % u": " % *failure;
-        } else if ((failure = appendLine(history.file(), folding.lines))) {
-            QFile::remove(journal);
-            failure = history.path() % u": " % *failure;
-        }
-        if (failure) {
-            folded.problems.append(RunsText::tr("cannot write to %1").arg(*failure));
-            folded.lostRuns.clear();
-            return folded;
-        }
-    }
-    for (TakenRun &run : taken) {
-        run.remove(running);
-    }
-    QFile::remove(foldingPath(running));
+    removeFolded(taken, running);
     dropLocksWithoutRuns(running);
-    std::sort(folded.lostRuns.begin(), folded.lostRuns.end(),
-        [](const RunRecord &a, const RunRecord &b) { return a.started < b.started; });
+    folded.lostRuns = lostRunsOf(taken);
     return folded;
 }
 

@@ -130,11 +130,11 @@ RunRecord asItStands(RunRecord run, const QFileInfo &runFile, bool processGone)
     return run;
 }
 
-std::optional<RunRecord> readRunFile(const QString &path)
+ResultOf<RunRecord> readRunFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
+        return Failure::onFile(nativePath(path), file.errorString());
     }
     std::optional<RunRecord> run;
     QByteArray folderPath;
@@ -148,43 +148,44 @@ std::optional<RunRecord> readRunFile(const QString &path)
             run = readRunRecordLine(line);
         }
     });
-    if (run) {
-        run->folderPath = folderPath;
+    if (!run) {
+        return Failure::said(nativePath(path) % u" holds no run", nativePath(path));
     }
-    return run;
+    run->folderPath = folderPath;
+    return *run;
 }
 
-std::optional<QString> writeRunFile(const QString &path, const RunRecord &run, bool withRoomForEnd)
+Result writeRunFile(const QString &path, const RunRecord &run, bool withRoomForEnd)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
+        return Failure::onFile(nativePath(path), file.errorString());
     }
     QByteArray data = runFileContents(run);
     if (withRoomForEnd) {
         data += QByteArray(roomForEnd, ' ') + '\n';
     }
     if (file.write(data) != data.size() || !file.flush() || !file.commit()) {
-        return file.errorString();
+        return Failure::onFile(nativePath(path), file.errorString());
     }
-    return std::nullopt;
+    return Result::success();
 }
 
-std::optional<QString> writeRunFileInPlace(const QString &path, const RunRecord &run)
+Result writeRunFileInPlace(const QString &path, const RunRecord &run)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)) {
-        return file.errorString();
+        return Failure::onFile(nativePath(path), file.errorString());
     }
     QByteArray data = runFileContents(run);
     // the rest of the room stays a blank line; a file that has too little is left as it is
     const qint64 room = file.size() - data.size();
     if (room < 1) {
-        return RunsText::tr("no room left in it for the run's end");
+        return Failure::onFile(nativePath(path), RunsText::tr("no room left in it for the run's end"));
     }
     data += QByteArray(room - 1, ' ') + '\n';
     if (file.write(data) != data.size() || !file.flush()) {
-        return file.errorString();
+        return Failure::onFile(nativePath(path), file.errorString());
     }
-    return std::nullopt;
+    return Result::success();
 }

@@ -6,6 +6,7 @@
 #include "historyfile.h"
 #include "locks.h"
 #include "runfiles.h"
+#include "runslogging.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,9 +16,9 @@
 
 namespace
 {
-QString notKeptBecause(const QString &reason)
+Failure notKeptBecause(const Failure &failure)
 {
-    return RunsText::tr("cannot keep this run in the history of runs: %1").arg(reason);
+    return failure.toldAs(RunsText::tr("cannot keep this run in the history of runs: %1").arg(failure.text));
 }
 } // namespace
 
@@ -40,9 +41,9 @@ RunsRead readRuns(const QString &folder)
     QFile history(HistoryFile::fileIn(folder));
     read.historyPath = nativePath(history.fileName());
     if (QFileInfo(history.fileName()).isDir()) {
-        read.problem = RunsText::tr("%1: Is a directory").arg(read.historyPath);
+        read.opened = Failure::said(RunsText::tr("%1: Is a directory").arg(read.historyPath), read.historyPath);
     } else if (history.exists() && !history.open(QIODevice::ReadOnly)) {
-        read.problem = read.historyPath % u": " % history.errorString();
+        read.opened = Failure::onFile(read.historyPath, history.errorString());
     } else if (history.isOpen()) {
         forEachLine(history, [&read](qint64 number, QByteArrayView line) {
             if (holdsNoRun(line)) {
@@ -59,8 +60,10 @@ RunsRead readRuns(const QString &folder)
     QList<RunRecord> unfinished;
     const QDir running(runningFolder(folder));
     for (const QFileInfo &runFile : runFilesIn(running)) {
-        const std::optional<RunRecord> run = readRunFile(runFile.filePath());
+        const ResultOf<RunRecord> run = readRunFile(runFile.filePath());
         if (!run) {
+            // a run's file that holds none is the next start's to put aside and tell the user of
+            qCDebug(lcRuns, "passed over: %s", qUtf8Printable(run.failure().text));
             continue;
         }
         QLockFile lock(running.filePath(runLockName(runFile.completeBaseName())));
@@ -80,7 +83,7 @@ CurrentRun::CurrentRun(const QString &historyFolder, const QByteArray &countingF
 
 CurrentRun::~CurrentRun() = default;
 
-std::optional<QString> CurrentRun::start(const QDateTime &at)
+Result CurrentRun::start(const QDateTime &at)
 {
     m_run.started = at;
     m_key = QString::number(QCoreApplication::applicationPid()) % u'-' % QString::number(at.toMSecsSinceEpoch());
@@ -91,39 +94,44 @@ void CurrentRun::noteMinute(const LoggedMinute &minute)
 {
     m_run.lastMinute = minute;
     if (!m_kept && !m_finished && !m_key.isEmpty()) {
-        [[maybe_unused]] const std::optional<QString> stillNot = keep();
+        // the start has told the user why the run is not kept; a minute that cannot keep it either
+        // is no news to them
+        if (const Result kept = keep(); !kept) {
+            qCDebug(lcRuns, "still not kept: %s", qUtf8Printable(kept.failure().text));
+        }
     }
 }
 
-std::optional<QString> CurrentRun::keep()
+Result CurrentRun::keep()
 {
     const QString running = runningFolder(m_folder);
-    if (const std::optional<QString> problem = makeHistoryFolder(m_folder)) {
-        return notKeptBecause(*problem);
+    if (const Result made = makeHistoryFolder(m_folder); !made) {
+        return notKeptBecause(made.failure());
     }
     if (!QDir().mkpath(running)) {
-        return notKeptBecause(RunsText::tr("cannot make the folder %1").arg(nativePath(running)));
+        const QString path = nativePath(running);
+        return notKeptBecause(Failure::said(RunsText::tr("cannot make the folder %1").arg(path), path));
     }
     if (!m_lock || !m_lock->isLocked()) {
         m_lock = std::make_unique<QLockFile>(QDir(running).filePath(runLockName(m_key)));
         m_lock->setStaleLockTime(0);
-        if (!m_lock->tryLock(0)) {
-            return notKeptBecause(
-                RunsText::tr("cannot make %1: %2").arg(nativePath(m_lock->fileName()), whyNoLock(*m_lock)));
+        if (const Result locked = takeLock(*m_lock); !locked) {
+            const Failure &failure = locked.failure();
+            return notKeptBecause(Failure::said(
+                RunsText::tr("cannot make %1: %2").arg(failure.path, failure.reason), failure.path, failure.reason));
         }
     }
-    const QString path = QDir(running).filePath(runFileName(m_key));
-    if (const std::optional<QString> failure = writeRunFile(path, m_run, true)) {
-        return notKeptBecause(nativePath(path) % u": " % *failure);
+    if (const Result written = writeRunFile(QDir(running).filePath(runFileName(m_key)), m_run, true); !written) {
+        return notKeptBecause(written.failure());
     }
     m_kept = true;
-    return std::nullopt;
+    return Result::success();
 }
 
-std::optional<QString> CurrentRun::finish(RunEnd how, const QDateTime &at)
+Result CurrentRun::finish(RunEnd how, const QDateTime &at)
 {
     if (m_finished || m_key.isEmpty()) {
-        return std::nullopt;
+        return Result::success();
     }
     m_finished = true;
     m_run.end = how;
@@ -135,31 +143,33 @@ std::optional<QString> CurrentRun::finish(RunEnd how, const QDateTime &at)
     // On a disk too full for a new file, the end goes into the room that the start kept for it.
     const bool kept = m_kept;
     const QString runFile = QDir(runningFolder(m_folder)).filePath(runFileName(m_key));
-    std::optional<QString> notKept = kept ? writeRunFile(runFile, m_run) : std::nullopt;
-    if (notKept && !writeRunFileInPlace(runFile, m_run)) {
-        notKept.reset();
+    Result endKept = kept ? writeRunFile(runFile, m_run) : Result::success();
+    // an end in the room is as good as a whole one; where it fails too, the whole write's reason is
+    // the one to tell, as the room is only for a full disk
+    if (!endKept && writeRunFileInPlace(runFile, m_run)) {
+        endKept = Result::success();
     }
     HistoryFile history(m_folder);
-    std::optional<QString> failure = history.openLocked();
-    if (!failure) {
-        failure = appendLine(history.file(), runRecordLine(m_run));
-        if (failure) {
-            failure = history.path() % u": " % *failure;
-        }
+    Result appended = history.openLocked();
+    if (appended) {
+        appended = appendLine(history.file(), runRecordLine(m_run));
     }
-    if (kept && !failure) {
+    if (kept && appended) {
         QFile::remove(runFile);
     }
     if (m_lock) {
         m_lock->unlock();
     }
-    if (!failure) {
-        return std::nullopt;
+    if (appended) {
+        return Result::success();
     }
-    if (notKept) {
-        return RunsText::tr("cannot write the end of this run into the history of runs: %1; nor into %2: %3, "
-                            "where the next start will take it for a run that ended unexpectedly")
-            .arg(*failure, nativePath(runFile), *notKept);
+    const Failure &failure = appended.failure();
+    if (!endKept) {
+        return failure.toldAs(
+            RunsText::tr("cannot write the end of this run into the history of runs: %1; nor into %2: %3, "
+                         "where the next start will take it for a run that ended unexpectedly")
+                .arg(failure.text, endKept.failure().path, endKept.failure().reason));
     }
-    return RunsText::tr("cannot write the end of this run into the history of runs: %1").arg(*failure);
+    return failure.toldAs(
+        RunsText::tr("cannot write the end of this run into the history of runs: %1").arg(failure.text));
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "result.h"
 #include "runrecord.h"
 
 #include <QList>
@@ -26,9 +27,9 @@ struct RunsRead {
     QString historyPath;
     /// The lines of runs.csv that hold no run, counted from 1.
     QList<qint64> damagedLines;
-    /// Why runs.csv could not be read, e.g. "/home/ann/.local/state/kelvora/runs.csv: Permission
-    /// denied"; empty when it could, and when there is none yet.
-    QString problem;
+    /// Whether runs.csv could be read, true also when there is none yet; else why not, e.g.
+    /// "/home/ann/.local/state/kelvora/runs.csv: Permission denied".
+    Result opened = Result::success();
 
     /// What the damaged lines are, for a person, e.g. "Line 3 of /home/ann/.local/state/kelvora/runs.csv
     /// holds no run; it is kept as it is."; empty when there are none.
@@ -55,19 +56,20 @@ public:
 
     /// Records this run's start @p at, a local time, in running/, where the next start finds it
     /// should this process be killed, with room for its end kept there for a disk that fills up
-    /// meanwhile. Returns what kept it from it, e.g. "cannot keep this run in the history of runs:
-    /// cannot make the folder /home/ann/.local/state/kelvora/running"; nothing when it is recorded.
+    /// meanwhile. Fails with what kept it from it, e.g. "cannot keep this run in the history of
+    /// runs: cannot make the folder /home/ann/.local/state/kelvora/running".
     /// Call it once, before the first counted minute.
-    [[nodiscard]] std::optional<QString> start(const QDateTime &at);
+    Result start(const QDateTime &at);
 
     /// Keeps the last counted minute, for the end. A run whose start could not be recorded (a full
     /// disk) is recorded now if it can be, in silence, as its start has said why it was not.
     void noteMinute(const LoggedMinute &minute);
 
-    /// Writes the run's end, @p how at @p at, into the history. Returns what kept it from it, e.g.
-    /// "cannot write to /home/ann/.local/state/kelvora/runs.csv: No space left on device"; nothing
-    /// when it is written.
-    [[nodiscard]] std::optional<QString> finish(RunEnd how, const QDateTime &at);
+    /// Writes the run's end, @p how at @p at, into the history. Fails with what kept it from it,
+    /// e.g. "cannot write the end of this run into the history of runs:
+    /// /home/ann/.local/state/kelvora/runs.csv: No space left on device". A run that never started,
+    /// or has finished already, has nothing to write and succeeds.
+    Result finish(RunEnd how, const QDateTime &at);
 
     /// The run as it stands.
     const RunRecord &record() const { return m_run; }
@@ -76,7 +78,7 @@ private:
     const QString m_folder;
     RunRecord m_run;
     QString m_key;
-    std::optional<QString> keep();
+    Result keep();
 
     std::unique_ptr<QLockFile> m_lock;
     // whether its start is in running/

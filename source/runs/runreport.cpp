@@ -75,11 +75,11 @@ QJsonValue orNull(const std::optional<QString> &text)
 
 QByteArray jsonReport(const RunsRead &read)
 {
-    if (!read.problem.isEmpty()) {
+    if (!read.opened) {
         // runs and figures unknown, not none
         return QJsonDocument(QJsonObject {
                                  {u"history"_qs, read.historyPath},
-                                 {u"problem"_qs, read.problem},
+                                 {u"problem"_qs, read.opened.failure().text},
                                  {u"runs"_qs, QJsonValue::Null},
                                  {u"figures"_qs, QJsonValue::Null},
                                  {u"damaged_lines"_qs, QJsonArray()},
@@ -146,9 +146,9 @@ QByteArray runsReport(const RunsRead &read, RunsFormat format)
     // A table or a sheet of the runs that could be read would pass for the whole history, an
     // empty one for a history without runs; only JSON has room to say why there is none.
     case RunsFormat::Text:
-        return read.problem.isEmpty() ? textReport(read) : QByteArray();
+        return read.opened ? textReport(read) : QByteArray();
     case RunsFormat::Csv:
-        return read.problem.isEmpty() ? csvReport(read) : QByteArray();
+        return read.opened ? csvReport(read) : QByteArray();
     case RunsFormat::Json:
         return jsonReport(read);
     }

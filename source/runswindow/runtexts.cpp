@@ -76,8 +76,8 @@ QList<FigureText> figureTexts(const RunFigures &figures)
 
 QString historyNote(const RunsRead &read)
 {
-    if (!read.problem.isEmpty()) {
-        return RunsWindowText::tr("Cannot read the history of runs: %1").arg(read.problem);
+    if (!read.opened) {
+        return RunsWindowText::tr("Cannot read the history of runs: %1").arg(read.opened.failure().text);
     }
     if (!read.damagedLines.isEmpty()) {
         return read.damage();

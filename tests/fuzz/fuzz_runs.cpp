@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const RunsRead before = readRuns(state.path());
-    expect(before.problem.isEmpty(), "a history of any bytes cannot be read");
+    expect(bool(before.opened), "a history of any bytes cannot be read");
     for (const RunRecord &run : before.runs) {
         // what the reader took for a run, the writer writes as the same run
         expect(readRunRecordLine(runRecordLine(run)) == run, "a run read does not read back as itself");
@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     CurrentRun run(state.path(), QByteArray("/home/ann"));
-    expect(!run.start(now), "a run's start was not written");
-    expect(!run.finish(RunEnd::Closed, now.addSecs(60)), "a run's end was not written");
+    expect(bool(run.start(now)), "a run's start was not written");
+    expect(bool(run.finish(RunEnd::Closed, now.addSecs(60))), "a run's end was not written");
     expect(contents(history).startsWith(bytes), "the history's earlier bytes were changed");
     const RunsRead after = readRuns(state.path());
     // a record cut short of its line end alone is whole once the next one starts on a line of its own

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 KelVora developers
+// SPDX-License-Identifier: MIT
+
+#include "result.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Failure)
+
+class TestResult : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void failureTexts_data();
+    void failureTexts();
+    void toldAsKeepsTheParts();
+    void truthIsSuccess();
+    void valueOrFailure();
+};
+
+void TestResult::failureTexts_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a step's own words are its whole text")
+        << Failure::said(u"cannot make the folder /tmp/k"_qs, u"/tmp/k"_qs) << u"cannot make the folder /tmp/k"_qs
+        << u"/tmp/k"_qs << QString() << u"cannot make the folder /tmp/k"_qs;
+    QTest::newRow("the system's refusal is told after the path")
+        << Failure::onFile(u"/tmp/kelvora.log"_qs, u"Is a directory"_qs) << u"/tmp/kelvora.log: Is a directory"_qs
+        << u"/tmp/kelvora.log"_qs << u"Is a directory"_qs << u"/tmp/kelvora.log: Is a directory"_qs;
+}
+
+void TestResult::failureTexts()
+{
+    QFETCH(Failure, failure);
+    QTEST(failure.what, "what");
+    QTEST(failure.path, "path");
+    QTEST(failure.reason, "reason");
+    QTEST(failure.text, "text");
+}
+
+void TestResult::toldAsKeepsTheParts()
+{
+    const Failure told = Failure::onFile(u"/tmp/runs.csv"_qs, u"No space left on device"_qs)
+                             .toldAs(u"cannot write to /tmp/runs.csv: No space left on device"_qs);
+    QCOMPARE(told.text, u"cannot write to /tmp/runs.csv: No space left on device"_qs);
+    QCOMPARE(told.what, u"/tmp/runs.csv: No space left on device"_qs);
+    QCOMPARE(told.path, u"/tmp/runs.csv"_qs);
+    QCOMPARE(told.reason, u"No space left on device"_qs);
+}
+
+void TestResult::truthIsSuccess()
+{
+    QVERIFY(Result::success());
+    const Result failed = Failure::said(u"disk full"_qs);
+    QVERIFY(!failed);
+    QCOMPARE(failed.failure().text, u"disk full"_qs);
+}
+
+void TestResult::valueOrFailure()
+{
+    const ResultOf<int> given = 42;
+    QVERIFY(given);
+    QCOMPARE(*given, 42);
+    const ResultOf<int> failed = Failure::said(u"holds no number"_qs);
+    QVERIFY(!failed);
+    QCOMPARE(failed.failure().what, u"holds no number"_qs);
+}
+
+QTEST_GUILESS_MAIN(TestResult)
+#include "tst_result.moc"
