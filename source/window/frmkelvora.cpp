@@ -29,13 +29,6 @@ constexpr int startTimerMs = 10;
 // how long a window manager may take to put the starting window down; one that never does (none
 // at all, or one that refuses) shows the window after this time on a later start's request
 constexpr std::chrono::seconds firstMinimiseWait {3};
-constexpr int daysRemainingIndex = 4;
-constexpr QStringView targetDatePrompt = u"Target Date?";
-
-// what each value counts, read out with it by assistive technologies
-constexpr std::array<const char *, 5> diplayMeaning {QT_TRANSLATE_NOOP("frmKelVora", "Days"),
-    QT_TRANSLATE_NOOP("frmKelVora", "Hours"), QT_TRANSLATE_NOOP("frmKelVora", "Minutes"),
-    QT_TRANSLATE_NOOP("frmKelVora", "Second"), QT_TRANSLATE_NOOP("frmKelVora", "Days remaining")};
 } // namespace
 
 frmKelVora::frmKelVora(const Clock &clock, QWidget *parent)

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QColor>
+#include <QStringView>
+#include <QtGlobal>
 
 #include <array>
 
@@ -45,6 +47,15 @@ inline constexpr std::array<LabelDesign, 5> diplayDesign {{
     {u"0", 885, 645, 405, 255, centred},
     {u"0", 1320, 1080, 885, 255, centred},
 }};
+
+// what each value counts, read out with it by assistive technologies
+inline constexpr std::array<const char *, 5> diplayMeaning {QT_TRANSLATE_NOOP("frmKelVora", "Days"),
+    QT_TRANSLATE_NOOP("frmKelVora", "Hours"), QT_TRANSLATE_NOOP("frmKelVora", "Minutes"),
+    QT_TRANSLATE_NOOP("frmKelVora", "Second"), QT_TRANSLATE_NOOP("frmKelVora", "Days remaining")};
+
+// the caption that asks for the target date, and what it asks
+inline constexpr int daysRemainingIndex = 4;
+inline constexpr QStringView targetDatePrompt = u"Target Date?";
 
 // the separators run from the left edge to 2280 twips, one pixel high
 inline constexpr std::array<int, 2> lineTops {360, 960};
