@@ -4,6 +4,7 @@
 #include "dbusmenu.h"
 
 #include "dbusmenuadaptor.h"
+#include "dbusstructure.h"
 #include "desktoplogging.h"
 #include "sessionbus.h"
 
@@ -22,66 +23,42 @@ constexpr int protocolVersion = 3;
 
 QDBusArgument &operator<<(QDBusArgument &argument, const MenuLayoutItem &item)
 {
-    argument.beginStructure();
-    argument << item.id << item.properties << item.children;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, item.id, item.properties, item.children);
 }
 
 const QDBusArgument &operator>>(const QDBusArgument &argument, MenuLayoutItem &item)
 {
-    argument.beginStructure();
-    argument >> item.id >> item.properties >> item.children;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, item.id, item.properties, item.children);
 }
 
 QDBusArgument &operator<<(QDBusArgument &argument, const MenuItemProperties &item)
 {
-    argument.beginStructure();
-    argument << item.id << item.properties;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, item.id, item.properties);
 }
 
 const QDBusArgument &operator>>(const QDBusArgument &argument, MenuItemProperties &item)
 {
-    argument.beginStructure();
-    argument >> item.id >> item.properties;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, item.id, item.properties);
 }
 
 QDBusArgument &operator<<(QDBusArgument &argument, const MenuItemPropertyNames &item)
 {
-    argument.beginStructure();
-    argument << item.id << item.names;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, item.id, item.names);
 }
 
 const QDBusArgument &operator>>(const QDBusArgument &argument, MenuItemPropertyNames &item)
 {
-    argument.beginStructure();
-    argument >> item.id >> item.names;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, item.id, item.names);
 }
 
 QDBusArgument &operator<<(QDBusArgument &argument, const MenuEvent &event)
 {
-    argument.beginStructure();
-    argument << event.id << event.eventId << event.data << event.timestamp;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, event.id, event.eventId, event.data, event.timestamp);
 }
 
 const QDBusArgument &operator>>(const QDBusArgument &argument, MenuEvent &event)
 {
-    argument.beginStructure();
-    argument >> event.id >> event.eventId >> event.data >> event.timestamp;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, event.id, event.eventId, event.data, event.timestamp);
 }
 
 DBusMenu::DBusMenu(const QList<QAction *> &actions, QObject *parent) : QObject(parent), m_actions(actions)

@@ -5,6 +5,7 @@
 
 #include "countedtime.h"
 #include "dbusmenu.h"
+#include "dbusstructure.h"
 #include "desktoplogging.h"
 #include "sessionbus.h"
 #include "statusnotifieritemadaptor.h"
@@ -54,34 +55,22 @@ StatusPixmaps statusPixmaps(const QIcon &icon)
 
 QDBusArgument &operator<<(QDBusArgument &argument, const StatusPixmap &pixmap)
 {
-    argument.beginStructure();
-    argument << pixmap.width << pixmap.height << pixmap.argb;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, pixmap.width, pixmap.height, pixmap.argb);
 }
 
 const QDBusArgument &operator>>(const QDBusArgument &argument, StatusPixmap &pixmap)
 {
-    argument.beginStructure();
-    argument >> pixmap.width >> pixmap.height >> pixmap.argb;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, pixmap.width, pixmap.height, pixmap.argb);
 }
 
 QDBusArgument &operator<<(QDBusArgument &argument, const StatusToolTip &toolTip)
 {
-    argument.beginStructure();
-    argument << toolTip.iconName << toolTip.pixmaps << toolTip.title << toolTip.text;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, toolTip.iconName, toolTip.pixmaps, toolTip.title, toolTip.text);
 }
 
 const QDBusArgument &operator>>(const QDBusArgument &argument, StatusToolTip &toolTip)
 {
-    argument.beginStructure();
-    argument >> toolTip.iconName >> toolTip.pixmaps >> toolTip.title >> toolTip.text;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, toolTip.iconName, toolTip.pixmaps, toolTip.title, toolTip.text);
 }
 
 StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, const QIcon &icon, QObject *parent)

@@ -3,6 +3,7 @@
 
 #include "runsaccessibility.h"
 
+#include "accessiblefactory.h"
 #include "earlierrunswindow.h"
 #include "runspicture.h"
 
@@ -10,11 +11,6 @@
 
 namespace
 {
-template<typename Widget> bool isClass(const QString &className)
-{
-    return className == QLatin1StringView(Widget::staticMetaObject.className());
-}
-
 // Qt takes a plain widget for a part of a window, a filler, even where it is a window of its own.
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
@@ -30,9 +26,5 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 
 void installRunsAccessibleInterfaces()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&interfaceFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installFactoryOnce(&interfaceFor);
 }

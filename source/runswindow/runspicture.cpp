@@ -40,7 +40,6 @@ constexpr QColor runningColour {0x2e, 0x8b, 0x57};
 constexpr QColor unexpectedOnLight {0xd0, 0x1c, 0x1c};
 constexpr QColor unexpectedOnDark {0xff, 0x6b, 0x6b};
 
-
 QColor blend(const QColor &from, const QColor &to, qreal part)
 {
     return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * part),
@@ -137,26 +136,26 @@ private:
 
 // Where the plot of the runs lies in device pixels: its lanes, their bars and the time across it.
 struct PlotLayout {
-    int left = 0;
-    int width = 0;
-    int top = 0;
-    int bottom = 0;
-    int lane = 0;
-    int bar = 0;
-    qint64 fromMs = 0;
-    qint64 spanMs = 1;
+    // in the order they are worked out, each from those before it
+    const int left;
+    const int width;
+    const int top;
+    const int lane;
+    const int bar;
+    const int bottom;
+    const qint64 fromMs;
+    const qint64 spanMs;
 
     PlotLayout(const DeviceGrid &grid, const PictureSpan &span, int lanes, int plotHeight)
+        : left(grid.outer().left() + grid.pixels(margin))
+        , width(grid.outer().right() - grid.pixels(margin) - left + 1)
+        , top(grid.outer().top() + grid.pixels(margin))
+        , lane(lanes <= tallestLanes ? grid.pixels(laneHeight) : grid.pixels(plotHeight) / lanes)
+        , bar(std::max(1, lanes <= tallestLanes ? grid.pixels(barHeight) : lane * barHeight / laneHeight))
+        , bottom(top + lanes * lane)
+        , fromMs(span.from.toMSecsSinceEpoch())
+        , spanMs(std::max<qint64>(1, span.to.toMSecsSinceEpoch() - fromMs))
     {
-        const QRect &outer = grid.outer();
-        left = outer.left() + grid.pixels(margin);
-        width = outer.right() - grid.pixels(margin) - left + 1;
-        top = outer.top() + grid.pixels(margin);
-        lane = lanes <= tallestLanes ? grid.pixels(laneHeight) : grid.pixels(plotHeight) / lanes;
-        bar = std::max(1, lanes <= tallestLanes ? grid.pixels(barHeight) : lane * barHeight / laneHeight);
-        bottom = top + lanes * lane;
-        fromMs = span.from.toMSecsSinceEpoch();
-        spanMs = std::max<qint64>(1, span.to.toMSecsSinceEpoch() - fromMs);
     }
 
     int xAt(const QDateTime &at) const

@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 
+#include "accessiblefactory.h"
 #include "captionlabel.h"
 #include "frmkelvora.h"
 #include "valuelabel.h"
@@ -84,11 +85,6 @@ public:
     }
 };
 
-template<typename Widget> bool isClass(const QString &className)
-{
-    return className == QLatin1StringView(Widget::staticMetaObject.className());
-}
-
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
     if (isClass<frmKelVora>(className)) {
@@ -113,9 +109,5 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 
 void installAccessibleInterfaces()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&interfaceFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installFactoryOnce(&interfaceFor);
 }

@@ -82,17 +82,10 @@ int open64(const char *path, int flags, ...)
     return opened(path, next<int (*)(const char *, int, ...)>("open64")(path, flags, mode));
 }
 
-int open(const char *path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
-    if (isInFolder(path)) {
-        step();
-    }
-    return opened(path, next<int (*)(const char *, int, ...)>("open")(path, flags, mode));
-}
+// With a 64-bit off_t, as on every system the test runs on, glibc's open is its open64 under a
+// second name; the program's libraries call either.
+static_assert(sizeof(off_t) == sizeof(off64_t));
+int open(const char *path, int flags, ...) __attribute__((alias("open64")));
 
 int close(int fd)
 {

@@ -253,6 +253,18 @@ start_with_clock_at() {
     LD_PRELOAD=$faketime_library FAKETIME=$time FAKETIME_DONT_FAKE_MONOTONIC=1 "$@" &
 }
 
+# Starts a command as start_with_clock_at does, its standard error into the given file, and waits
+# for its window; $pid and $window are then the program's:
+#     start_at "@2026-12-16 09:26:57 x20" "$session_dir/stderr" "$kelvora"
+start_at() {
+    local time=$1 errors=$2
+    shift 2
+    start_with_clock_at "$time" "$@" 2>"$errors"
+    pid=$!
+    wait_until 30 has_window $pid || fail "no window for the program: $(cat "$errors")"
+    window=$(window_of $pid)
+}
+
 # Whether a window that went back after a time in seconds went no earlier than 15 seconds, the
 # auto-minimise's, give or take the half second of reading it from outside. Later is no fault of the
 # program's: a busy machine's window manager may take its time (seen: 15.548 s).
@@ -260,16 +272,32 @@ is_not_before_fifteen_seconds() {
     awk -v e="$1" 'BEGIN { exit !(e >= 14.5) }'
 }
 
+# Checks that a window that has come up minimises itself again 15 seconds after it showed, at the
+# moment read from EPOCHREALTIME that a third argument gives, else now; the words say what brought it
+# up ("the click"). $elapsed is then the seconds it stayed up.
+wait_for_minimise_after() {
+    local window=$1 which=$2 shown=${3:-$EPOCHREALTIME}
+    wait_until 30 has_state "$window" Iconic || fail "not minimised again within 30 s of $which:" \
+        "WM_STATE $(wm_state "$window"), title '$(title "$window")'"
+    elapsed=$(seconds_since "$shown")
+    is_not_before_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after $which, before 15"
+}
+
+# Restores a window from outside, as a taskbar does, and waits until it is shown.
+restore_window() {
+    local window=$1
+    wmctrl -i -a "$window"
+    wait_until 5 has_state "$window" Normal || fail "the window did not restore"
+    wait_until 5 is_viewable "$window" || fail "the restored window is not shown"
+}
+
 # Restores a window from outside, as a taskbar does, and checks that it minimises itself again 15
 # seconds after it is back; the words say which restore this is.
 restore_and_wait_for_minimise() {
-    local window=$1 which=$2
+    local window=$1 which=$2 elapsed
     wmctrl -i -a "$window"
     wait_until 5 has_state "$window" Normal || fail "the window did not restore"
-    local restored=$EPOCHREALTIME elapsed
-    wait_until 30 has_state "$window" Iconic || fail "not minimised again within 30 s of the $which"
-    elapsed=$(seconds_since "$restored")
-    is_not_before_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after the $which, before 15"
+    wait_for_minimise_after "$window" "the $which"
     ok "minimised again $elapsed s after the $which"
 }
 

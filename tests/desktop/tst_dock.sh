@@ -353,9 +353,7 @@ comes_up_and_goes_back() {
     shown_at=$EPOCHREALTIME
     wait_until 3 kelvora_focused ||
         fail "the window came up after $which without the focus, which is on $(shell_eval 'return global.display.focus_window?.get_wm_class() ?? "none"')"
-    wait_until 30 has_state "$window" Iconic || fail "not minimised again within 30 s of $which"
-    elapsed=$(seconds_since "$shown_at")
-    is_not_before_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after $which, before 15"
+    wait_for_minimise_after "$window" "$which" "$shown_at"
     echo "$elapsed"
 }
 has_state "$window" Iconic || fail "not minimised before the click: $(wm_state "$window")"

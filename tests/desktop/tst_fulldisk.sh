@@ -49,20 +49,12 @@ counted_minutes() {
 warnings() {
     grep -c "$1" "$session_dir/stderr" || true
 }
-# Starts the program on a clock at the given time, its standard error into the given file, and waits
-# for its window; $pid and $window are then the program's.
-start_at() {
-    start_with_clock_at "$1" "$kelvora" 2>"$2"
-    pid=$!
-    wait_until 30 has_window $pid || fail "no window for the program: $(cat "$2")"
-    window=$(window_of $pid)
-}
 fill_disk() {
     ! dd if=/dev/zero of="$disk/filler" bs=1k 2>/dev/null || fail "64 KiB of tmpfs took more than its size"
 }
 
 # a minute of this clock passes in a second, two seconds before its second 59
-start_at "@2026-12-16 09:26:57 x60" "$session_dir/stderr"
+start_at "@2026-12-16 09:26:57 x60" "$session_dir/stderr" "$kelvora"
 wait_until 8 counted_minutes 3 || fail "title '$(title "$window")' on a full disk"
 holds kelvora.log "$earlier_line" || fail "kelvora.log holds $(od -c kelvora.log) on a full disk"
 only_files filler kelvora.log || fail "left on the full disk: $(ls -A)"
@@ -99,7 +91,7 @@ printf 'started,last_minute,running_time,ended,end,folder\n2026-12-15T17:00:00+0
     >"$XDG_STATE_HOME/kelvora/runs.csv"
 cp "$XDG_STATE_HOME/kelvora/runs.csv" "$session_dir/history-before"
 fill_disk
-start_at "@2026-12-16 09:26:57 x60" "$session_dir/history.err"
+start_at "@2026-12-16 09:26:57 x60" "$session_dir/history.err" "$kelvora"
 wait_until 8 counted_minutes 3 || fail "title '$(title "$window")' with the history on a full disk"
 [[ "$(cat kelvora.log)" == *" Mins:"[0-9]*" Secs:59\""* ]] || fail "no log line with the history on a full disk"
 # each of its two troubles once, with its path and the system's reason: the history cannot be
@@ -121,7 +113,7 @@ ok "space freed, closed: the run written after the earlier one: $(tail -1 "$XDG_
 # Closed while the history's disk is full: the start kept room for the end in its file in running/,
 # so the close is recorded as a close once there is room again, not taken for a lost run.
 history=$XDG_STATE_HOME/kelvora/runs.csv
-start_at "@2026-12-16 09:26:57 x60" "$session_dir/closed.err"
+start_at "@2026-12-16 09:26:57 x60" "$session_dir/closed.err" "$kelvora"
 wait_until 8 counted_minutes 2 || fail "title '$(title "$window")' before the disk filled"
 fill_disk
 close_and_expect_success "$window" $pid
@@ -130,7 +122,7 @@ grep -qF "cannot write the end of this run into the history of runs" "$session_d
 ! grep -q "next start will take it for a run that ended unexpectedly" "$session_dir/closed.err" ||
     fail "a close on a full disk was not kept: $(cat "$session_dir/closed.err")"
 rm "$disk/filler"
-start_at "@2026-12-16 10:26:57" "$session_dir/after-close.err"
+start_at "@2026-12-16 10:26:57" "$session_dir/after-close.err" "$kelvora"
 [ ! -s "$session_dir/after-close.err" ] || fail "the start after a close on a full disk said: $(cat "$session_dir/after-close.err")"
 close_and_expect_success "$window" $pid
 ends=$(tail -n 2 "$history" | awk -F, '{ printf "%s:%s ", $5, ($4 != "") }')
@@ -140,7 +132,7 @@ ok "closed on a full disk: recorded as closed, with its end time, at the next st
 # Started while the history's disk is full: recorded once a counted minute finds room, so that a
 # kill after that is known at the next start.
 fill_disk
-start_at "@2026-12-16 11:26:57 x60" "$session_dir/started-full.err"
+start_at "@2026-12-16 11:26:57 x60" "$session_dir/started-full.err" "$kelvora"
 grep -q "cannot keep this run in the history of runs" "$session_dir/started-full.err" ||
     fail "a start on a full disk said: $(cat "$session_dir/started-full.err")"
 wait_until 8 counted_minutes 1 || fail "title '$(title "$window")' on a full disk"
@@ -151,7 +143,7 @@ kept=$(find "$XDG_STATE_HOME/kelvora/running" -name '*.run' | wc -l)
 [ "$kept" = 1 ] || fail "$kept runs in running/ after the disk was freed"
 kill -KILL $pid
 wait $pid 2>/dev/null || true
-start_at "@2026-12-16 12:26:57" "$session_dir/after-kill.err"
+start_at "@2026-12-16 12:26:57" "$session_dir/after-kill.err" "$kelvora"
 grep -q "ended unexpectedly" "$session_dir/after-kill.err" ||
     fail "the start after a run started on a full disk and killed said: $(cat "$session_dir/after-kill.err")"
 close_and_expect_success "$window" $pid

@@ -61,10 +61,7 @@ title_minutes_reach() {
 
 # A counted hour every 18 s. A busy machine may miss a second 59 now and then, and count that hour
 # later: the title and the launcher count the same minutes all the same.
-start_with_clock_at "@2026-12-16 09:00:00 x200" "$kelvora" 2>"$session_dir/stderr"
-pid=$!
-wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/stderr")"
-window=$(window_of $pid)
+start_at "@2026-12-16 09:00:00 x200" "$session_dir/stderr" "$kelvora"
 wait_until 60 title_minutes_reach 30 || fail "the title reads '$(title "$window")' after a minute"
 [ "$(update_count)" = 0 ] || fail "updates before the first counted hour: $(updates)"
 ok "no count on the launcher at '$(title "$window")'"

@@ -66,10 +66,7 @@ has_notify_calls() {
 mkdir -p "$session_dir/blocked/kelvora.log"
 cd "$session_dir/blocked"
 # a minute of this clock passes in three seconds, two seconds before its second 59
-start_with_clock_at "@2026-12-16 09:26:57 x20" "$kelvora" 2>"$session_dir/stderr"
-pid=$!
-wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/stderr")"
-window=$(window_of $pid)
+start_at "@2026-12-16 09:26:57 x20" "$session_dir/stderr" "$kelvora"
 wait_until 15 counted_minutes 3 || fail "title '$(title "$window")' with a log that cannot be written"
 [ "$(notify_count)" = 1 ] || fail "$(notify_count) notifications for three failed minutes: $(notify_calls)"
 failure=$(notify_calls | head -1)
@@ -158,10 +155,7 @@ wait $pid 2>/dev/null || true
 start_session_bus "$session_dir/quiet-bus"
 mkdir -p "$session_dir/quiet/kelvora.log"
 cd "$session_dir/quiet"
-start_with_clock_at "@2026-12-16 09:26:57 x20" "$kelvora" 2>"$session_dir/quiet.err"
-pid=$!
-wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/quiet.err")"
-window=$(window_of $pid)
+start_at "@2026-12-16 09:26:57 x20" "$session_dir/quiet.err" "$kelvora"
 wait_until 15 counted_minutes 3 || fail "title '$(title "$window")' with no notification server"
 has_notification_server && fail "a notification server came up on the quiet bus"
 [ "$(cat "$session_dir/quiet.err")" = "$(head -1 "$session_dir/stderr" | sed "s|/blocked/|/quiet/|")" ] ||

@@ -50,10 +50,7 @@ ok "a second start by a symbolic link ended with status 0 after $took s: $answer
 [ "$(kelvora_windows)" = 1 ] || fail "$(kelvora_windows) KelVora windows after the second start"
 kill -0 $first_pid || fail "the first start ended"
 wait_until 5 has_state "$first_window" Normal || fail "the first window did not come up: $(wm_state "$first_window")"
-restored_at=$EPOCHREALTIME
-wait_until 30 has_state "$first_window" Iconic || fail "the first window not minimised again within 30 s"
-elapsed=$(seconds_since "$restored_at")
-is_not_before_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after it came up, before 15"
+wait_for_minimise_after "$first_window" "coming up"
 ok "one KelVora left; its window came up and went back $elapsed s after it showed"
 
 # A window manager that does not answer while a second start asks, as a hung one or a desktop that
@@ -77,10 +74,7 @@ kill -CONT "$session_wm_pid"
 ((counted)) || fail "with the window manager held the title stayed '$caption' ($(wm_state "$first_window"))"
 ok "window manager held: still minimised, the title counts on: '$caption', then '$later_caption'"
 wait_until 5 has_state "$first_window" Normal || fail "the window did not come up once the window manager answered"
-shown_at=$EPOCHREALTIME
-wait_until 30 has_state "$first_window" Iconic || fail "not minimised again within 30 s of showing"
-elapsed=$(seconds_since "$shown_at")
-is_not_before_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after it showed, before 15"
+wait_for_minimise_after "$first_window" "showing"
 ok "once the window manager answered, the window came up and went back $elapsed s after it showed"
 
 # A start in another folder counts on its own.

@@ -116,10 +116,7 @@ ok "registered again with a status area that started again"
 wait_until 30 has_state "$window" Iconic || fail "not minimised again after the menu"
 gdbus call --session --dest "$(item)" --object-path /StatusNotifierItem --method org.kde.StatusNotifierItem.Activate 0 0 >/dev/null
 wait_until 5 has_state "$window" Normal || fail "the window did not come up for the item's click"
-shown_at=$EPOCHREALTIME
-wait_until 30 has_state "$window" Iconic || fail "not minimised again within 30 s of the click"
-elapsed=$(seconds_since "$shown_at")
-is_not_before_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after the click, before 15"
+wait_for_minimise_after "$window" "the click"
 ok "a click on the item brought the window up, back $elapsed s after it showed"
 
 # "Quit KelVora" ends the program as closing its window does

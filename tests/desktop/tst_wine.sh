@@ -34,8 +34,7 @@ start_with_clock_at "@2026-12-16 09:26:44" env WINEDEBUG=-all,fixme+explorerfram
     2>"$session_dir/log.err"
 pid=$!
 started=$EPOCHREALTIME
-wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
-window=$(windows_of_kelvora | head -n 1)
+wait_for_kelvora_window
 echo "# the window showed $(seconds_since "$started") s after the start"
 wait_until 5 has_state "$window" Iconic || fail "not minimised at start: $(wm_state "$window")"
 ok "minimised at start: WM_STATE $(wm_state "$window")"
@@ -85,11 +84,8 @@ has_no_prompt() {
 mkdir "$session_dir/prompt" && cd "$session_dir/prompt"
 start_with_clock_at "@2026-12-16 09:26:44" env LC_ALL=en_GB.UTF-8 "$wine" "$kelvora"
 pid=$!
-wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
-window=$(windows_of_kelvora | head -n 1)
-wmctrl -i -a "$window"
-wait_until 5 has_state "$window" Normal || fail "the window did not restore"
-wait_until 5 is_viewable "$window" || fail "the restored window is not shown"
+wait_for_kelvora_window
+restore_window "$window"
 # "Days Remaining:" spans the bottom left of the client area; a freshly mapped window may not take
 # the first click, so click again at a person's pace until the prompt shows
 click_days_remaining() {
@@ -148,8 +144,7 @@ close_and_expect_success "$window" $pid
 mkdir "$session_dir/second" && cd "$session_dir/second"
 "$wine" "$kelvora" &
 pid=$!
-wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
-window=$(windows_of_kelvora | head -n 1)
+wait_for_kelvora_window
 wait_until 5 has_state "$window" Iconic || fail "not minimised at start: $(wm_state "$window")"
 status=0
 "$wine" "$kelvora" >"$session_dir/second.out" 2>&1 || status=$?
@@ -159,11 +154,7 @@ grep -q '^kelvora: already counting in .*second (process [0-9]*); asked it to co
 [ "$(windows_of_kelvora | wc -l)" = 1 ] || fail "$(windows_of_kelvora | wc -l) KelVora windows after the second start"
 wait_until 5 has_state "$window" Normal || fail "the first window did not come up: $(wm_state "$window")"
 # fifteen seconds from being shown, as on Linux
-restored_at=$EPOCHREALTIME
-wait_until 30 has_state "$window" Iconic ||
-    fail "the first window not minimised again within 30 s of coming up: WM_STATE $(wm_state "$window"), title '$(title "$window")'"
-elapsed=$(seconds_since "$restored_at")
-is_not_before_fifteen_seconds "$elapsed" || fail "minimised again $elapsed s after it came up, before 15"
+wait_for_minimise_after "$window" "coming up"
 ok "a second start handed over: '$(tr -d '\r' <"$session_dir/second.out")'; the window came up and went back $elapsed s later"
 close_and_expect_success "$window" $pid
 
@@ -178,8 +169,7 @@ newest_run_end() {
 start_kelvora() {
     "$wine" "$kelvora" 2>"$session_dir/runs.err" &
     pid=$!
-    wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
-    window=$(windows_of_kelvora | head -n 1)
+    wait_for_kelvora_window
 }
 start_kelvora
 "$wine" taskkill /F /IM kelvora.exe >/dev/null 2>&1 || fail "taskkill /F did not end the program"
@@ -211,11 +201,8 @@ cp "$(dirname "${BASH_SOURCE[0]}")/earlier-runs.csv" "$history/runs.csv"
 mkdir "$session_dir/earlier" && cd "$session_dir/earlier"
 start_with_clock_at "2026-12-16 10:20:17" env TZ=UTC LC_ALL=en_GB.UTF-8 "$wine" "$kelvora"
 pid=$!
-wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
-window=$(windows_of_kelvora | head -n 1)
-wmctrl -i -a "$window"
-wait_until 5 has_state "$window" Normal || fail "the window did not restore"
-wait_until 5 is_viewable "$window" || fail "the restored window is not shown"
+wait_for_kelvora_window
+restore_window "$window"
 has_earlier_runs() {
     [ -n "$(other_window "$window")" ] && has_title "$(other_window "$window")" "Earlier runs – KelVora"
 }

@@ -50,6 +50,11 @@ has_kelvora_window() {
 has_no_kelvora_window() {
     ! has_kelvora_window
 }
+# The main window of the program just started, once it shows: $window.
+wait_for_kelvora_window() {
+    wait_until 30 has_kelvora_window || fail "no window for the program within 30 s"
+    window=$(windows_of_kelvora | head -n 1)
+}
 
 # Wine sees the Unix root as drive Z:.
 windows_path() {
