@@ -4,6 +4,7 @@
 #include "historyfile.h"
 
 #include "locks.h"
+#include "plainfile.h"
 #include "runrecord.h"
 
 #include <QDir>
@@ -80,7 +81,12 @@ HistoryTail readTail(QFile &history)
     qsizetype start = 0;
     if (from > 0) {
         const qsizetype firstEnd = end.indexOf('\n');
-        start = firstEnd < 0 ? end.size() : firstEnd + 1;
+        if (firstEnd < 0) {
+            // a line longer than any record fills the whole end, e.g. a file of zeros
+            tail.newestDamageAt = from;
+            return tail;
+        }
+        start = firstEnd + 1;
     }
     while (start < end.size()) {
         const qsizetype lineEnd = end.indexOf('\n', start);
@@ -99,8 +105,9 @@ HistoryTail readTail(QFile &history)
     return tail;
 }
 
-Result appendLine(QFile &history, const QByteArray &line)
+Result appendLine(HistoryFile &historyFile, const QByteArray &line)
 {
+    QFile &history = historyFile.file();
     const qint64 size = history.size();
     QByteArray data;
     if (size == 0) {
@@ -108,7 +115,7 @@ Result appendLine(QFile &history, const QByteArray &line)
     } else {
         char last = '\n';
         if (!history.seek(size - 1) || !history.getChar(&last)) {
-            return Failure::onFile(nativePath(history.fileName()), history.errorString());
+            return Failure::onFile(historyFile.path(), history.errorString());
         }
         if (last != '\n') {
             data = "\n";
@@ -116,7 +123,7 @@ Result appendLine(QFile &history, const QByteArray &line)
     }
     data += line;
     if (history.write(data) != data.size()) {
-        const Failure failure = Failure::onFile(nativePath(history.fileName()), history.errorString());
+        const Failure failure = Failure::onFile(historyFile.path(), history.errorString());
         history.resize(size);
         return failure;
     }
@@ -137,7 +144,7 @@ Result makeHistoryFolder(const QString &folder)
 }
 
 HistoryFile::HistoryFile(const QString &folder)
-    : m_folder(folder), m_file(fileIn(folder)), m_lock(QDir(folder).filePath(historyLockName.toString()))
+    : m_folder(folder), m_lock(QDir(folder).filePath(historyLockName.toString()))
 {
 }
 
@@ -154,12 +161,7 @@ Result HistoryFile::openLocked()
     if (Result locked = takeLock(m_lock, lockWait); !locked) {
         return locked;
     }
-    if (QFileInfo(m_file.fileName()).isDir()) {
-        return Failure::said(RunsText::tr("%1: Is a directory").arg(path()), path());
-    }
     // unbuffered, so that a record goes to the file in one write
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
-        return Failure::onFile(path(), m_file.errorString());
-    }
-    return Result::success();
+    return openPlainFile(
+        m_file, QFile::encodeName(fileIn(m_folder)), QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered);
 }
