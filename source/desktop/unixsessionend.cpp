@@ -42,18 +42,6 @@ void holdSessionEnd()
     setSessionSignalsBlocked(true);
 }
 
-namespace
-{
-// Before the constructors of Qt's libraries, which take milliseconds of a start before main() runs;
-// what comes before this, the system loading the libraries, no program can take.
-extern "C" void holdSessionEndFromTheFirstInstruction(int, char **, char **)
-{
-    holdSessionEnd();
-}
-[[gnu::section(".preinit_array"), gnu::used]] void (*const holdFirst)(int, char **, char **)
-    = holdSessionEndFromTheFirstInstruction;
-} // namespace
-
 void releaseSessionEnd()
 {
     setSessionSignalsBlocked(false);
