@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace
 {
@@ -24,6 +25,24 @@ constexpr qint64 tailLength = 64 * 1024;
 // Another KelVora holds the history's lock for the milliseconds of one write; a start or an end
 // that waits longer than this for it says so and goes on.
 constexpr std::chrono::milliseconds lockWait {5000};
+
+// Reads past the rest of a line too long for a record, in whole buffers rather than line by line:
+// a file of a gigabyte of zeros is one such line, which a reader then passes over in a fraction of a
+// second.
+void skipRestOfLine(QFile &file, QByteArray &buffer)
+{
+    while (true) {
+        const qint64 got = file.read(buffer.data(), buffer.size());
+        if (got <= 0) {
+            return;
+        }
+        const char *const end = static_cast<const char *>(std::memchr(buffer.constData(), '\n', size_t(got)));
+        if (end) {
+            file.seek(file.pos() - got + (end - buffer.constData()) + 1);
+            return;
+        }
+    }
+}
 
 bool isHeader(QByteArrayView line)
 {
@@ -58,12 +77,7 @@ void forEachLine(QFile &file, const std::function<void(qint64, QByteArrayView)> 
             take(number, line);
             continue;
         }
-        // the rest of a line too long for a record
-        bool ended = file.atEnd();
-        while (!ended) {
-            const qint64 more = file.readLine(buffer.data(), buffer.size());
-            ended = more <= 0 || buffer.at(more - 1) == '\n';
-        }
+        skipRestOfLine(file, buffer);
         take(number, {});
     }
 }
