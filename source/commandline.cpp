@@ -5,6 +5,7 @@
 
 #include "runhistory.h"
 #include "runreport.h"
+#include "sessionend.h"
 
 #include <QCommandLineParser>
 
@@ -59,6 +60,8 @@ Exit status:
 // Prints the runs of the user's history in @p format; returns the status to exit with.
 int printRuns(RunsFormat format)
 {
+    // a report ends on a signal as any command does, however long a slow disk makes it
+    releaseSessionEnd();
     const RunsRead read = readRuns(runHistoryFolder());
     std::fputs(runsReport(read, format).constData(), stdout);
     if (const QString damage = read.damage(); !damage.isEmpty()) {

@@ -200,6 +200,8 @@ QStringList commandLineArguments(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // a start asked to end before the application and its SessionEnd exist still ends as it should
+    holdSessionEnd();
     // before the display is looked at, so that a terminal without one (ssh) still gets its answer
     if (const std::optional<int> status = answerCommandLine(commandLineArguments(argc, argv))) {
         return *status;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,6 +143,10 @@ private Q_SLOTS:
     void foldStoppedAfterItsAppendFinished();
     void runFileWithoutRunPutAside_data();
     void runFileWithoutRunPutAside();
+    void runOfAnEarlierBootFolded();
+    void entryThatIsNoPlainFile_data();
+    void entryThatIsNoPlainFile();
+    void endWithoutLineEndSaidOnce();
 
 private:
     QString historyPath() const { return m_state->filePath(u"runs.csv"_qs); }
@@ -729,4 +734,119 @@ void TestRunHistory::runFileWithoutRunPutAside()
 }
 
 QTEST_GUILESS_MAIN(TestRunHistory)
+// After a power cut the first start at login may get the process number of the run it lost, and so
+// may any process once the numbers come round: the boot's id that Qt writes into the lock tells
+// that the number is another process's, even one that holds the lock's file, here this test.
+void TestRunHistory::runOfAnEarlierBootFolded()
+{
+    const RunRecord counting = runIn(m_counting->path(), lostStart);
+    const QString file = runningFile(counting);
+    put(file, runRecordHeader() + runRecordLine(counting));
+    const QString lockPath = lockFileOf(file);
+    QLockFile lock(lockPath);
+    QVERIFY(lock.tryLock(0));
+    QByteArrayList lines = contents(lockPath).split('\n');
+    if (lines.size() < 5 || lines[4].isEmpty()) {
+        QSKIP("Qt writes no boot's id into its locks here (Linux only)");
+    }
+    QCOMPARE(lines[0], QByteArray::number(QCoreApplication::applicationPid()));
+    // rewritten in place, so that this test still holds the file's lock
+    lines[4] = QByteArray(lines[4].size(), '0');
+    QFile rewritten(lockPath);
+    QVERIFY(rewritten.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    QVERIFY(rewritten.write(lines.join('\n')) > 0);
+    rewritten.close();
+
+    QCOMPARE(endsOf(readRuns(m_state->path()).runs), QList<RunEnd> {RunEnd::Unexpected});
+    const FoldedRuns folded = foldLostRuns(m_state->path());
+    QCOMPARE(folded.problems, QStringList());
+    QCOMPARE(endsOf(folded.lostRuns), QList<RunEnd> {RunEnd::Unexpected});
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(endsOf(readRuns(m_state->path()).runs), QList<RunEnd> {RunEnd::Unexpected});
+    // its file went with the run, while this test held it
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Could not remove our own lock file"_qs));
+    lock.unlock();
+}
+
+void TestRunHistory::entryThatIsNoPlainFile_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("lostRuns");
+
+    QTest::newRow("the history") << u"runs.csv"_qs << u"runs.csv: it is a FIFO (named pipe), not a plain file"_qs << 0;
+    QTest::newRow("the history's lock") << u"runs.lock"_qs << u"runs.lock: it is a FIFO (named pipe)"_qs << 0;
+    QTest::newRow("the fold's journal") << u"running/folding"_qs
+                                        << u"folding is a FIFO (named pipe), not a plain file; the runs left in"_qs
+                                        << 0;
+    QTest::newRow("the left run's lock") << u"lock"_qs << u".lock is a FIFO (named pipe), not a plain file"_qs << 0;
+    QTest::newRow("another run's file") << u"running/1234-1797421590000.run"_qs
+                                        << u".run is a FIFO (named pipe), not a plain file"_qs << 1;
+    QTest::newRow("the left run's log") << u"kelvora.log"_qs << QString() << 1;
+}
+
+// A FIFO where the history keeps a file is not read, which would wait for a writer for good, nor
+// written, which would lose what goes into it: the start says what it found and where, once, and
+// removes no run's file that it could not write into the history.
+void TestRunHistory::entryThatIsNoPlainFile()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps no FIFO under a name in a folder");
+#else
+    QFETCH(QString, entry);
+    QFETCH(QString, said);
+    QFETCH(int, lostRuns);
+    const RunRecord lost = runIn(m_counting->path(), lostStart);
+    const QString file = putLeftRun(lost, lockOfGone(goneProcessId()));
+    QString fifo = entry == u"lock" ? lockFileOf(file)
+        : entry == u"kelvora.log"   ? m_counting->filePath(entry)
+                                    : m_state->filePath(entry);
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    const RunsRead read = readRuns(m_state->path());
+    if (entry == u"runs.csv") {
+        QVERIFY2(told(read.opened).contains(said), qPrintable(told(read.opened)));
+    }
+    const FoldedRuns folded = foldLostRuns(m_state->path());
+    if (said.isEmpty()) {
+        QCOMPARE(folded.problems, QStringList());
+    } else {
+        QVERIFY2(folded.problems.size() == 1 && folded.problems[0].contains(said)
+                && folded.problems[0].contains(QDir::toNativeSeparators(m_state->path())),
+            qPrintable(folded.problems.join(u'\n')));
+    }
+    QCOMPARE(folded.lostRuns.size(), lostRuns);
+    QCOMPARE(QFile::exists(file), lostRuns == 0);
+    struct stat status {
+    };
+    QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+
+    // and this run's end goes nowhere it could be lost: where the history is a FIFO it stays in running/
+    CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
+    QVERIFY(run.start(now));
+    const Result finished = run.finish(RunEnd::Closed, now.addSecs(30));
+    QCOMPARE(bool(finished), entry != u"runs.csv" && entry != u"runs.lock");
+    QCOMPARE(QFileInfo::exists(runningFile(runIn({}, now))
+                                   .replace(u"4321-"_qs, QString::number(QCoreApplication::applicationPid()) + u'-')),
+        !finished);
+#endif
+}
+
+// A history whose end is one line longer than 64 KiB, a file of zeros say, is damaged where a start
+// cheaply sees it: it says so once, and reads the rest without holding that line.
+void TestRunHistory::endWithoutLineEndSaidOnce()
+{
+    const QByteArray closed = runRecordLine(runIn(u"/home/ann"_qs, lostStart, RunEnd::Closed));
+    put(historyPath(), runRecordHeader() + closed + QByteArray(1024 * 1024, '\0'));
+
+    const QStringList problems = foldLostRuns(m_state->path()).problems;
+    QVERIFY2(problems.size() == 1 && problems[0].contains(u"is damaged"), qPrintable(problems.join(u'\n')));
+    QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
+    const RunsRead read = readRuns(m_state->path());
+    QCOMPARE(endsOf(read.runs), QList<RunEnd> {RunEnd::Closed});
+    QCOMPARE(read.damagedLines, QList<qint64> {3});
+}
+
 #include "tst_runhistory.moc"

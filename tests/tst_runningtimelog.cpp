@@ -17,6 +17,10 @@
 #include <sys/stat.h>
 #endif
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace
 {
 const QDateTime firstMinute(QDate(2009, 3, 14), QTime(9, 26, 59, 400));
@@ -94,6 +98,8 @@ private Q_SLOTS:
     void failure_data();
     void failure();
     void warnsOncePerFailure();
+    void logThatIsNoPlainFile_data();
+    void logThatIsNoPlainFile();
     void interruptedReplace_data();
     void interruptedReplace();
     void interruptedReplacesOfSeveralRuns();
@@ -164,7 +170,8 @@ void TestRunningTimeLog::writesThroughLink()
     QVERIFY(log.write(firstCounters()).inPlace);
     QVERIFY(QFileInfo(logPath()).isSymLink());
     QCOMPARE(contents(target), firstLine);
-    QCOMPARE(QDir(m_directory->filePath(u"elsewhere"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList {u"uptime.log"_qs});
+    QCOMPARE(QDir(m_directory->filePath(u"elsewhere"_qs)).entryList(QDir::Files | QDir::Hidden),
+        QStringList {u"uptime.log"_qs});
 }
 
 void TestRunningTimeLog::keepsPermissions_data()
@@ -197,7 +204,8 @@ void TestRunningTimeLog::keepsPermissions()
     QVERIFY(log.write(firstCounters()).inPlace);
 
     QCOMPARE(contents(logPath()), firstLine);
-    struct stat written {};
+    struct stat written {
+    };
     QCOMPARE(::stat(QFile::encodeName(logPath()).constData(), &written), 0);
     QCOMPARE(QString::number(written.st_mode & 07777, 8), QString::number(mode, 8));
 #endif
@@ -287,6 +295,51 @@ void TestRunningTimeLog::warnsOncePerFailure()
     QCOMPARE(recovered.notice->body(), shownPath);
     QVERIFY(!log.write(firstCounters()).notice);
     QCOMPARE(contents(logPath()), firstLine);
+}
+
+void TestRunningTimeLog::logThatIsNoPlainFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("a FIFO") << u"fifo"_qs << u"it is a FIFO \\(named pipe\\), not a plain file"_qs;
+    QTest::newRow("a link to a device") << u"device"_qs << u"it is a device, not a plain file"_qs;
+}
+
+// A FIFO in the log's place, or a device, is the user's: written into, or opened to be read, it would
+// hold the program until a reader or a writer comes; replaced by a file, the user's would be gone. So
+// it is neither, and the notice says what it is; a FIFO named as a new file beside it is no file of
+// ours to finish or remove either.
+void TestRunningTimeLog::logThatIsNoPlainFile()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps no FIFO or device under a name in a folder");
+#else
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo("kelvora.log", 0600), 0);
+    } else {
+        QVERIFY(QFile::link(u"/dev/null"_qs, logPath()));
+    }
+    QCOMPARE(::mkfifo("kelvora.log.ABCDEF", 0600), 0);
+    RunningTimeLog log(m_clock);
+
+    QTest::ignoreMessage(QtWarningMsg, failureWarning(logPath(), said));
+    const RunningTimeLog::Written failed = log.write(firstCounters());
+    QVERIFY(!failed.inPlace);
+    QVERIFY(failed.notice);
+    QVERIFY2(failed.notice->body().contains(QRegularExpression(said)), qPrintable(failed.notice->body()));
+    QCOMPARE(finishInterruptedReplace(QDir(m_directory->path())), QStringList());
+
+    struct stat status {
+    };
+    QCOMPARE(::lstat("kelvora.log", &status), 0);
+    QVERIFY(kind == u"fifo" ? S_ISFIFO(status.st_mode) : S_ISLNK(status.st_mode));
+    QCOMPARE(::stat("kelvora.log.ABCDEF", &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(QDir(m_directory->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 2);
+#endif
 }
 
 void TestRunningTimeLog::interruptedReplace_data()

@@ -3,6 +3,8 @@
 
 #include "replacefile.h"
 
+#include "plainfile.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -130,20 +132,26 @@ Failure givenUp(const QString &path, int error, int fd, const QByteArray &made)
 // @p path is the file as the caller named it, for the failure; @p name the one the system is given.
 Result rewriteInPlace(const QString &path, const QByteArray &name, const QByteArray &data, int createError)
 {
-    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
+    QFile file;
+    if (!openPlainFile(file, name, QIODevice::WriteOnly | QIODevice::ExistingOnly)) {
         return failedOn(path, createError);
     }
+    const int fd = file.handle();
     const bool written = ::ftruncate(fd, 0) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    return written ? Result::success() : failedOn(path, error);
+    return written ? Result::success() : failedOn(path, errno);
 }
 } // namespace
 
 Result replaceFile(const QString &path, const std::function<QByteArray()> &content)
 {
     const QByteArray name = followLinks(QFile::encodeName(path));
+    // A FIFO or a device in the log's place is the user's, not to be written into, which may wait
+    // for good, nor to be replaced by a file; a folder the system refuses in its own words.
+    struct stat target {
+    };
+    if (::stat(name.constData(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
+        return Failure::onFile(path, noPlainFileReason(whatIsNoPlainFile(name)));
+    }
     QByteArray made;
     int fd = createUnnamedBeside(name);
     const bool unnamed = fd >= 0;
@@ -155,7 +163,8 @@ Result replaceFile(const QString &path, const std::function<QByteArray()> &conte
         return rewriteInPlace(path, name, content(), createError);
     }
     // the log keeps the permissions it was given
-    struct stat existing {};
+    struct stat existing {
+    };
     if (::stat(name.constData(), &existing) == 0) {
         ::fchmod(fd, existing.st_mode & 07777);
     }

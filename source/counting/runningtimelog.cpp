@@ -5,6 +5,7 @@
 
 #include "clock.h"
 #include "logline.h"
+#include "plainfile.h"
 #include "replacefile.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,9 @@ constexpr qint64 longestLine = 256;
 
 QByteArray head(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // a FIFO in the log's place would wait for a writer
+    QFile file;
+    if (!openPlainFile(file, QFile::encodeName(path), QIODevice::ReadOnly)) {
         return {};
     }
     return file.read(longestLine + 1);
@@ -35,7 +37,8 @@ QByteArray head(const QString &path)
 
 QString LogNotice::summary() const
 {
-    return failing ? LogText::tr("Cannot write the running-time log") : LogText::tr("The running-time log is written again");
+    return failing ? LogText::tr("Cannot write the running-time log")
+                   : LogText::tr("The running-time log is written again");
 }
 
 QString LogNotice::body() const
@@ -51,7 +54,8 @@ QString LogNotice::consoleLine() const
     if (!failing) {
         return LogText::tr("kelvora: the running-time log %1 is written again").arg(path);
     }
-    return LogText::tr("kelvora: cannot write the running-time log %1: %2; counting goes on and the file keeps its last line")
+    return LogText::tr(
+        "kelvora: cannot write the running-time log %1: %2; counting goes on and the file keeps its last line")
         .arg(path, reason);
 }
 
@@ -103,7 +107,9 @@ QStringList finishInterruptedReplace(const QDir &folder)
     const QFileInfoList candidates = folder.entryInfoList(
         {RunningTimeLog::fileName + u".??????"}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo &candidate : candidates) {
-        if (!newFileName.match(candidate.fileName()).hasMatch()) {
+        // a FIFO or a device of that name is no file of ours, and not to be removed
+        if (!newFileName.match(candidate.fileName()).hasMatch()
+            || !whatIsNoPlainFile(QFile::encodeName(candidate.filePath())).isEmpty()) {
             continue;
         }
         if (candidate.size() == 0) {

@@ -4,6 +4,7 @@
 #include "sessionend.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 
 #include <sys/socket.h>
@@ -24,13 +25,35 @@ extern "C" void noteSessionSignal(int signal)
     const char number = char(signal);
     [[maybe_unused]] const ssize_t written = ::write(wakeUp[0], &number, 1);
 }
+
+void setSessionSignalsBlocked(bool blocked)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : sessionSignals) {
+        sigaddset(&set, signal);
+    }
+    ::sigprocmask(blocked ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
 } // namespace
+
+void holdSessionEnd()
+{
+    setSessionSignalsBlocked(true);
+}
+
+void releaseSessionEnd()
+{
+    setSessionSignalsBlocked(false);
+}
 
 SessionEnd::SessionEnd(QObject *parent) : QObject(parent)
 {
     // a session manager that speaks X11's session protocol asks first, as Windows does, and then
     // ends the program its own way
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { m_ending = true; });
+    // what holdSessionEnd() held comes once the handler is there, and without a handler as it would
+    const auto releaseHeld = qScopeGuard([] { releaseSessionEnd(); });
     if (wakeUp[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeUp.data()) != 0) {
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "locks.h"
 
+#include "plainfile.h"
 #include "processes.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QThread>
+
+#include <optional>
 
 namespace
 {
@@ -25,6 +29,53 @@ struct LockText {
 // that has stayed empty this long was left so, as a lock's maker writes it at once.
 constexpr std::chrono::seconds emptyLockAge {2};
 constexpr std::chrono::milliseconds lockRetry {20};
+// Qt's lock file is a few short lines; anything longer is no lock of Qt's.
+constexpr qint64 longestLock = 4096;
+
+// What Qt's lock file holds, a line each: the process, the program, the machine's name, and where
+// Qt knows them the machine's id and the id of the boot the process ran in (Linux's boot_id).
+struct LockInfo {
+    qint64 pid = 0;
+    QString hostName;
+    QByteArray machineId;
+    QByteArray bootId;
+};
+
+// The lock file @p fileName as Qt wrote it, read without waiting on what is no plain file.
+std::optional<LockInfo> readLockInfo(const QString &fileName)
+{
+    QFile file;
+    if (!openPlainFile(file, QFile::encodeName(fileName), QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArrayList lines = file.read(longestLock).split('\n');
+    LockInfo info;
+    bool number = false;
+    info.pid = lines.value(0).toLongLong(&number);
+    if (!number || lines.size() < 3) {
+        return std::nullopt;
+    }
+    info.hostName = QString::fromUtf8(lines.value(2));
+    info.machineId = lines.value(3);
+    info.bootId = lines.value(4);
+    return info;
+}
+
+// Whether @p info names this machine: by Qt's name for it, and by its id where the lock has one, as
+// two machines may share a name, and one's home the other's.
+bool isThisMachine(const LockInfo &info)
+{
+    return info.hostName == lockHostName()
+        && (info.machineId.isEmpty() || info.machineId == QSysInfo::machineUniqueId());
+}
+
+// Whether @p info names an earlier boot of this machine, whose processes are all gone whatever runs
+// under their numbers now: after a power cut the first start may get the number of the run it lost.
+bool isEarlierBoot(const LockInfo &info)
+{
+    const QByteArray thisBoot = QSysInfo::bootUniqueId();
+    return !info.bootId.isEmpty() && !thisBoot.isEmpty() && info.bootId != thisBoot;
+}
 
 bool isLeftEmpty(const QString &fileName)
 {
@@ -84,14 +135,19 @@ Failure notTaken(const QLockFile &lock)
 
 bool isHolderGone(const QLockFile &lock)
 {
-    qint64 holder = 0;
-    QString hostName;
-    return lock.getLockInfo(&holder, &hostName, nullptr) && holder > 0 && hostName == lockHostName()
-        && (!isProcessRunning(holder) || !isLockFileHeld(lock.fileName()));
+    const std::optional<LockInfo> info = readLockInfo(lock.fileName());
+    return info && info->pid > 0 && isThisMachine(*info)
+        && (isEarlierBoot(*info) || !isProcessRunning(info->pid) || !isLockFileHeld(lock.fileName()));
 }
 
 Result takeLock(QLockFile &lock, std::chrono::milliseconds wait)
 {
+    // Qt reads a lock it cannot take, which on a FIFO waits for a writer for good
+    if (const QString what = whatIsNoPlainFile(QFile::encodeName(lock.fileName())); !what.isEmpty()) {
+        const QString path = QDir::toNativeSeparators(lock.fileName());
+        const QString reason = noPlainFileReason(what);
+        return Failure::said(LockText::tr("cannot take the lock %1: %2").arg(path, reason), path, reason);
+    }
     const QDeadlineTimer deadline(wait);
     while (!lock.tryLock(0)) {
         if (isLeftEmpty(lock.fileName()) && QFile::remove(lock.fileName())) {

@@ -26,7 +26,8 @@ namespace
 // EWOULDBLOCK where a process holds it.
 int openUnheld(const QByteArray &name)
 {
-    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // a FIFO in a lock's place would wait for a writer
+    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(file);

@@ -5,14 +5,9 @@
 
 #include <QByteArray>
 
-class QFile;
-
 // A folder's name as the system holds it, byte for byte. On Linux a name need not be valid text,
 // and Qt's QString, which a QFile takes, replaces what is not; the run's record must still reach
 // its folder's log.
 
 /// The folder this process runs in, as the system names it, e.g. "/home/ann/bad\xff\xfe".
 QByteArray currentFolderPath();
-
-/// Opens @p file for reading at @p path, as the system names it. Returns false when it cannot.
-bool openForReading(QFile &file, const QByteArray &path);

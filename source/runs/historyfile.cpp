@@ -4,12 +4,14 @@
 #include "historyfile.h"
 
 #include "locks.h"
+#include "plainfile.h"
 #include "runrecord.h"
 
 #include <QDir>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace
 {
@@ -23,6 +25,24 @@ constexpr qint64 tailLength = 64 * 1024;
 // Another KelVora holds the history's lock for the milliseconds of one write; a start or an end
 // that waits longer than this for it says so and goes on.
 constexpr std::chrono::milliseconds lockWait {5000};
+
+// Reads past the rest of a line too long for a record, in whole buffers rather than line by line:
+// a file of a gigabyte of zeros is one such line, which a reader then passes over in a fraction of a
+// second.
+void skipRestOfLine(QFile &file, QByteArray &buffer)
+{
+    while (true) {
+        const qint64 got = file.read(buffer.data(), buffer.size());
+        if (got <= 0) {
+            return;
+        }
+        const char *const end = static_cast<const char *>(std::memchr(buffer.constData(), '\n', size_t(got)));
+        if (end) {
+            file.seek(file.pos() - got + (end - buffer.constData()) + 1);
+            return;
+        }
+    }
+}
 
 bool isHeader(QByteArrayView line)
 {
@@ -57,12 +77,7 @@ void forEachLine(QFile &file, const std::function<void(qint64, QByteArrayView)> 
             take(number, line);
             continue;
         }
-        // the rest of a line too long for a record
-        bool ended = file.atEnd();
-        while (!ended) {
-            const qint64 more = file.readLine(buffer.data(), buffer.size());
-            ended = more <= 0 || buffer.at(more - 1) == '\n';
-        }
+        skipRestOfLine(file, buffer);
         take(number, {});
     }
 }
@@ -80,7 +95,12 @@ HistoryTail readTail(QFile &history)
     qsizetype start = 0;
     if (from > 0) {
         const qsizetype firstEnd = end.indexOf('\n');
-        start = firstEnd < 0 ? end.size() : firstEnd + 1;
+        if (firstEnd < 0) {
+            // a line longer than any record fills the whole end, e.g. a file of zeros
+            tail.newestDamageAt = from;
+            return tail;
+        }
+        start = firstEnd + 1;
     }
     while (start < end.size()) {
         const qsizetype lineEnd = end.indexOf('\n', start);
@@ -99,8 +119,9 @@ HistoryTail readTail(QFile &history)
     return tail;
 }
 
-Result appendLine(QFile &history, const QByteArray &line)
+Result appendLine(HistoryFile &historyFile, const QByteArray &line)
 {
+    QFile &history = historyFile.file();
     const qint64 size = history.size();
     QByteArray data;
     if (size == 0) {
@@ -108,7 +129,7 @@ Result appendLine(QFile &history, const QByteArray &line)
     } else {
         char last = '\n';
         if (!history.seek(size - 1) || !history.getChar(&last)) {
-            return Failure::onFile(nativePath(history.fileName()), history.errorString());
+            return Failure::onFile(historyFile.path(), history.errorString());
         }
         if (last != '\n') {
             data = "\n";
@@ -116,7 +137,7 @@ Result appendLine(QFile &history, const QByteArray &line)
     }
     data += line;
     if (history.write(data) != data.size()) {
-        const Failure failure = Failure::onFile(nativePath(history.fileName()), history.errorString());
+        const Failure failure = Failure::onFile(historyFile.path(), history.errorString());
         history.resize(size);
         return failure;
     }
@@ -137,7 +158,7 @@ Result makeHistoryFolder(const QString &folder)
 }
 
 HistoryFile::HistoryFile(const QString &folder)
-    : m_folder(folder), m_file(fileIn(folder)), m_lock(QDir(folder).filePath(historyLockName.toString()))
+    : m_folder(folder), m_lock(QDir(folder).filePath(historyLockName.toString()))
 {
 }
 
@@ -154,12 +175,7 @@ Result HistoryFile::openLocked()
     if (Result locked = takeLock(m_lock, lockWait); !locked) {
         return locked;
     }
-    if (QFileInfo(m_file.fileName()).isDir()) {
-        return Failure::said(RunsText::tr("%1: Is a directory").arg(path()), path());
-    }
     // unbuffered, so that a record goes to the file in one write
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
-        return Failure::onFile(path(), m_file.errorString());
-    }
-    return Result::success();
+    return openPlainFile(
+        m_file, QFile::encodeName(fileIn(m_folder)), QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered);
 }

@@ -41,11 +41,13 @@ struct HistoryTail {
 };
 HistoryTail readTail(QFile &history);
 
-/// Adds @p line at the end of the history, after its header when it is new, and on a line of its
-/// own after anything cut short. A write that fails is taken back, so that nothing of it is left
+class HistoryFile;
+
+/// Adds @p line at the end of the open @p history, after its header when it is new, and on a line of
+/// its own after anything cut short. A write that fails is taken back, so that nothing of it is left
 /// to be taken for a record. Fails with the history's path and the system's reason, e.g.
 /// "/home/ann/.local/state/kelvora/runs.csv: No space left on device".
-Result appendLine(QFile &history, const QByteArray &line);
+Result appendLine(HistoryFile &history, const QByteArray &line);
 
 /// Makes the history's @p folder, for its user alone, when it is missing. Fails with what kept it
 /// from it, e.g. "cannot make the folder /home/ann/.local/state/kelvora".
@@ -61,11 +63,13 @@ public:
     /// runs.csv in @p folder.
     static QString fileIn(const QString &folder);
 
-    QString path() const { return nativePath(m_file.fileName()); }
+    QString path() const { return nativePath(fileIn(m_folder)); }
 
     /// Takes the lock of the history, and opens it for reading and appending, made when missing,
-    /// and its folder with it. Fails with what kept it from it, e.g. "another KelVora (process 1234)
-    /// holds the lock /home/ann/.local/state/kelvora/runs.lock".
+    /// and its folder with it; a history that is no plain file (a FIFO, a device) is neither read
+    /// nor written. Fails with what kept it from it, e.g. "another KelVora (process 1234) holds the
+    /// lock /home/ann/.local/state/kelvora/runs.lock", or
+    /// "/home/ann/.local/state/kelvora/runs.csv: it is a FIFO (named pipe), not a plain file".
     Result openLocked();
 
     QFile &file() { return m_file; }

@@ -5,6 +5,7 @@
 
 #include "historyfile.h"
 #include "locks.h"
+#include "plainfile.h"
 #include "runfiles.h"
 #include "runslogging.h"
 
@@ -70,9 +71,9 @@ QString foldingPath(const QDir &running)
 // developers.
 ResultOf<Folding> readFolding(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Failure::onFile(nativePath(path), file.errorString());
+    QFile file;
+    if (const Result opened = openPlainFile(file, QFile::encodeName(path), QIODevice::ReadOnly); !opened) {
+        return opened.failure();
     }
     const Failure noJournal = Failure::said(nativePath(path) % u" holds no journal of a fold", nativePath(path));
     Folding folding;
@@ -101,7 +102,8 @@ Result writeFolding(const QString &path, const Folding &folding)
     if (!file.open(QIODevice::WriteOnly)) {
         return Failure::onFile(nativePath(path), file.errorString());
     }
-    QByteArray data = QByteArray::number(folding.historySize) + '\n' + QByteArray::number(folding.fileNames.size()) + '\n';
+    QByteArray data
+        = QByteArray::number(folding.historySize) + '\n' + QByteArray::number(folding.fileNames.size()) + '\n';
     for (const QString &name : folding.fileNames) {
         data += name.toUtf8() + '\n';
     }
@@ -156,10 +158,15 @@ bool isNewDamage(const QString &historyFolder, qint64 at)
     bool read = false;
     {
         // closed before it is replaced, which Windows refuses for an open file
-        QFile said(path);
-        if (said.open(QIODevice::ReadOnly) && said.read(32).trimmed().toLongLong(&read) == at && read) {
+        QFile said;
+        if (openPlainFile(said, QFile::encodeName(path), QIODevice::ReadOnly)
+            && said.read(32).trimmed().toLongLong(&read) == at && read) {
             return false;
         }
+    }
+    // what is no plain file there is not the start's to replace
+    if (!whatIsNoPlainFile(QFile::encodeName(path)).isEmpty()) {
+        return true;
     }
     // one that cannot be noted is said again at the next start, no worse than a damage unsaid
     QSaveFile note(path);
@@ -190,10 +197,37 @@ QString putAside(const QFileInfo &runFile, QLockFile &lock)
     const bool moved = QFile::rename(runFile.filePath(), aside);
     dropLeftLock(lock);
     if (!moved) {
-        return RunsText::tr("the run's file %1 holds no run, and cannot be put aside").arg(nativePath(runFile.filePath()));
+        return RunsText::tr("the run's file %1 holds no run, and cannot be put aside")
+            .arg(nativePath(runFile.filePath()));
     }
     return RunsText::tr("the run's file %1 holds no run; it is kept aside as %2")
         .arg(nativePath(runFile.filePath()), nativePath(aside));
+}
+
+// Says each entry of @p running that stands where a run's file, a run's lock or the fold's journal
+// would, and is no plain file: it is left as it is, unread, and so is its run.
+void sayNoPlainFiles(const QDir &running, QStringList &problems)
+{
+    const QFileInfoList entries
+        = running.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (!name.endsWith(u".run") && !name.endsWith(u".lock") && name != foldingName) {
+            continue;
+        }
+        const QString what = whatIsNoPlainFile(QFile::encodeName(entry.filePath()));
+        if (what.isEmpty()) {
+            continue;
+        }
+        if (name == foldingName) {
+            problems.append(RunsText::tr("%1 is %2, not a plain file; the runs left in %3 are not written into the "
+                                         "history while it is there")
+                                .arg(nativePath(entry.filePath()), what, nativePath(running.path())));
+        } else {
+            problems.append(RunsText::tr("%1 is %2, not a plain file; it is left as it is, and so is its run")
+                                .arg(nativePath(entry.filePath()), what));
+        }
+    }
 }
 
 // Takes each run of running/ whose process is gone; says each run's file that holds none.
@@ -246,7 +280,7 @@ Result appendFolding(HistoryFile &history, const QDir &running, const Folding &f
     if (const Result written = writeFolding(journal, folding); !written) {
         return written;
     }
-    if (const Result appended = appendLine(history.file(), folding.lines); !appended) {
+    if (const Result appended = appendLine(history, folding.lines); !appended) {
         QFile::remove(journal);
         return appended;
     }
@@ -302,6 +336,11 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
     sayNewDamage(history, historyFolder, tail, folded.problems);
     const QDir running(runningFolder(historyFolder));
     if (!running.exists()) {
+        return folded;
+    }
+    sayNoPlainFiles(running, folded.problems);
+    // without its journal a fold stopped halfway would write its runs twice
+    if (!whatIsNoPlainFile(QFile::encodeName(foldingPath(running))).isEmpty()) {
         return folded;
     }
     finishStoppedFold(history.file(), running);

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 QByteArray currentFolderPath()
@@ -21,17 +20,4 @@ QByteArray currentFolderPath()
     }
     path.truncate(qsizetype(std::strlen(path.constData())));
     return path;
-}
-
-bool openForReading(QFile &file, const QByteArray &path)
-{
-    const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
-    }
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return false;
-    }
-    return true;
 }

@@ -6,6 +6,7 @@
 #include "folderpaths.h"
 #include "historyfile.h"
 #include "locks.h"
+#include "plainfile.h"
 #include "runningtimelog.h"
 
 #include <QSaveFile>
@@ -56,7 +57,9 @@ std::optional<LoggedMinute> loggedMinuteOf(const RunRecord &run, const QFileInfo
     const QByteArray folder
         = run.folderPath.isEmpty() ? QFile::encodeName(QDir::fromNativeSeparators(run.folder)) : run.folderPath;
     QFile log;
-    if (!openForReading(log, folder + '/' + QFile::encodeName(RunningTimeLog::fileName.toString()))) {
+    // a log that is a FIFO would wait for a writer
+    if (!openPlainFile(
+            log, folder + '/' + QFile::encodeName(RunningTimeLog::fileName.toString()), QIODevice::ReadOnly)) {
         return std::nullopt;
     }
     const std::optional<LoggedMinute> minute = readLogLine(log.read(longestLogLine + 1));
@@ -132,9 +135,9 @@ RunRecord asItStands(RunRecord run, const QFileInfo &runFile, bool processGone)
 
 ResultOf<RunRecord> readRunFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Failure::onFile(nativePath(path), file.errorString());
+    QFile file;
+    if (const Result opened = openPlainFile(file, QFile::encodeName(path), QIODevice::ReadOnly); !opened) {
+        return opened.failure();
     }
     std::optional<RunRecord> run;
     QByteArray folderPath;

@@ -5,6 +5,7 @@
 
 #include "historyfile.h"
 #include "locks.h"
+#include "plainfile.h"
 #include "runfiles.h"
 #include "runslogging.h"
 
@@ -42,8 +43,12 @@ RunsRead readRuns(const QString &folder)
     read.historyPath = nativePath(history.fileName());
     if (QFileInfo(history.fileName()).isDir()) {
         read.opened = Failure::said(RunsText::tr("%1: Is a directory").arg(read.historyPath), read.historyPath);
-    } else if (history.exists() && !history.open(QIODevice::ReadOnly)) {
-        read.opened = Failure::onFile(read.historyPath, history.errorString());
+    } else if (const Result opened = history.exists()
+                   ? openPlainFile(history, QFile::encodeName(history.fileName()), QIODevice::ReadOnly)
+                   : Result::success();
+               !opened) {
+        // a FIFO would wait for a writer for good
+        read.opened = opened.failure();
     } else if (history.isOpen()) {
         forEachLine(history, [&read](qint64 number, QByteArrayView line) {
             if (holdsNoRun(line)) {
@@ -152,7 +157,7 @@ Result CurrentRun::finish(RunEnd how, const QDateTime &at)
     HistoryFile history(m_folder);
     Result appended = history.openLocked();
     if (appended) {
-        appended = appendLine(history.file(), runRecordLine(m_run));
+        appended = appendLine(history, runRecordLine(m_run));
     }
     if (kept && appended) {
         QFile::remove(runFile);

@@ -11,9 +11,3 @@ QByteArray currentFolderPath()
 {
     return QFile::encodeName(QDir::toNativeSeparators(QDir::currentPath()));
 }
-
-bool openForReading(QFile &file, const QByteArray &path)
-{
-    file.setFileName(QFile::decodeName(path));
-    return file.open(QIODevice::ReadOnly);
-}

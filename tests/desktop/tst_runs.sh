@@ -202,3 +202,61 @@ wait_until 5 eval '[ "$(cat kelvora.log)" != "$killed_log" ]' || fail "the held 
 close_and_expect_success "$window" $pid
 [ "$(ends | tr '\n' ' ')" = "unexpected closed " ] || fail "the history holds: $(cat "$history")"
 ok "once the lock was let go: the killed run with its minute, then the held minute in the log"
+
+# A history that is no plain file, a FIFO as runs.csv, and a FIFO as this folder's kelvora.log: the
+# window counts and closes with status 0, nothing is written into either, and the start says what
+# it found there; --runs says so too, and ends at once.
+export XDG_STATE_HOME=$session_dir/fifo-state
+history=$XDG_STATE_HOME/kelvora/runs.csv
+mkdir -p "$XDG_STATE_HOME/kelvora" "$session_dir/fifo"
+cd "$session_dir/fifo"
+mkfifo "$history" kelvora.log
+: >"$session_dir/stderr"
+start_and_count_a_minute
+close_and_expect_success "$window" $pid
+[ -p "$history" ] && [ -p kelvora.log ] || fail "the FIFOs were replaced: $(ls -l "$history" kelvora.log)"
+grep -q "runs.csv: it is a FIFO (named pipe), not a plain file" "$session_dir/stderr" &&
+    grep -q "kelvora.log: it is a FIFO (named pipe), not a plain file" "$session_dir/stderr" ||
+    fail "the start with FIFOs says: $(cat "$session_dir/stderr")"
+[ -n "$(ls -A "$XDG_STATE_HOME/kelvora/running")" ] ||
+    fail "the run's end, which the history could not take, is not kept in running/"
+status=0
+timeout 1 env -u DISPLAY "$kelvora" --runs >/dev/null 2>"$session_dir/fifo.err" || status=$?
+[ "$status" = 1 ] && grep -q "cannot read the history of runs .*runs.csv: it is a FIFO" "$session_dir/fifo.err" ||
+    fail "--runs on a FIFO: status $status (124: still reading after 1 s), says '$(cat "$session_dir/fifo.err")'"
+ok "a FIFO as runs.csv and kelvora.log: counted, closed with status 0, said: $(sort -u "$session_dir/stderr" | tr '\n' ' ')"
+
+# SIGTERM at any moment of a start, from the program's first instruction (before that the system
+# loads its libraries, which no program can take over), ends it with status 0 and its run written,
+# also before the application and its window exist.
+export XDG_STATE_HOME=$session_dir/term-state
+history=$XDG_STATE_HOME/kelvora/runs.csv
+mkdir "$session_dir/term"
+cd "$session_dir/term"
+# the program holds SIGHUP, SIGINT and SIGTERM (bits 1, 2 and 15 of the mask) from its first instruction
+holds_session_signals() {
+    local mask
+    mask=$(sed -n 's/^SigBlk:\t//p' "/proc/$1/status" 2>/dev/null)
+    [ -n "$mask" ] && (((0x$mask & 0x4003) == 0x4003))
+}
+starts=0
+for ms in $(seq 0 2 100); do
+    "$kelvora" 2>>"$session_dir/term.err" &
+    pid=$!
+    # polled without a pause, as a pause would be the first milliseconds that this is about
+    deadline=$((${EPOCHREALTIME/./} + 10000000))
+    until holds_session_signals $pid; do
+        ((${EPOCHREALTIME/./} < deadline)) && ! has_ended $pid ||
+            fail "the start does not hold SIGTERM from its first instruction (SigBlk $(grep SigBlk "/proc/$pid/status"))"
+    done
+    [ "$ms" = 0 ] || sleep "$(printf '0.%03d' "$ms")"
+    kill -TERM $pid
+    status=0
+    wait $pid || status=$?
+    [ "$status" = 0 ] || fail "SIGTERM $ms ms into a start: exit status $status: $(cat "$session_dir/term.err")"
+    starts=$((starts + 1))
+done
+nothing_running || fail "left after SIGTERMs during starts: $(ls -A "$XDG_STATE_HOME/kelvora/running" "$XDG_RUNTIME_DIR")"
+[ "$(ends | grep -c '^session-ended$')" = "$starts" ] && [ "$(ends | wc -l)" = "$starts" ] ||
+    fail "after $starts starts ended by SIGTERM the history holds: $(ends | sort | uniq -c)"
+ok "SIGTERM 0 to 100 ms into each of $starts starts: status 0, each run written as ended with the session"
