@@ -5,74 +5,23 @@
 # the AT-SPI bus: the menu's items in the program's German, the prompt's buttons in Qt's.
 # Usage: language.py WINDOW_ID (the X window of the program, on the current DISPLAY, minimised)
 import re
-import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from atspiclient import application, fail, focused, let_events_in, ok, top_levels, wait_for, x
 
 window = sys.argv[1]
 MENU_ITEMS = ["Frühere Läufe…", "Laufzeit im Statusbereich"]
 PROMPT_BUTTONS = ["OK", "Abbrechen"]
 
 
-def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def ok(message):
-    print(f"ok - {message}", flush=True)
-
-
-def wait_for(what, seconds, condition):
-    """Polls the condition every 50 ms until it returns something true, and returns that."""
-    deadline = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            fail(f"{what}: not within {seconds} s")
-        time.sleep(0.05)
-
-
-def x(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
-
-
 def window_state():
     return re.search(r"window state: (\w+)", x("xprop", "-id", window, "WM_STATE")).group(1)
 
 
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "KelVora":
-            return app
-    return None
-
-
-def top_levels(role):
-    return [child for child in application() if child.getRole() == role]
-
-
-# A popup menu is no child of the application: only its items' focus tells of them.
-focused = []
-
-
-def note_focus(event):
-    if event.detail1:
-        focused.append((event.source.getRoleName(), event.source.name))
-
-
-pyatspi.Registry.registerEventListener(note_focus, "object:state-changed:focused")
-
-
 def focused_menu_items():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
+    let_events_in()
     return [name for role, name in focused if role.endswith("menu item")]
 
 
@@ -83,7 +32,7 @@ frames = top_levels(pyatspi.ROLE_FRAME)
 if len(frames) != 1:
     fail(f"{len(frames)} frames")
 
-# each item in turn, as Down moves through the menu, until the first comes round again
+# each item in turn, as Down moves through the menu
 frames[0].queryAction().doAction(0)
 for _ in MENU_ITEMS:
     x("xdotool", "key", "Down")

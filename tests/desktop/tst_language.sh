@@ -30,23 +30,12 @@ ok "LANGUAGE=de kelvora --runs: $heading / $figures"
 env LC_ALL=C TZ=UTC "$kelvora" --runs | head -1 | grep -q '^Started  ' || fail "--runs in the C locale is not English"
 ok "in the C locale --runs heads its table Started"
 
-has_notification_server() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null | grep -q 'boolean true'
-}
-dunst >"$session_dir/dunst.log" 2>&1 &
-session_pids+=($!)
-wait_until 10 has_notification_server || fail "dunst did not start: $(cat "$session_dir/dunst.log")"
+start_notification_server
 dbus-monitor --session --monitor "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
     >"$session_dir/monitor" 2>&1 &
 session_pids+=($!)
 wait_until 5 test -s "$session_dir/monitor" || fail "dbus-monitor did not start"
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$session_dir/at-spi.log" &
-session_pids+=($!)
-has_accessibility_bus() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-}
-wait_until 10 has_accessibility_bus || fail "no AT-SPI bus: $(cat "$session_dir/at-spi.log")"
+start_accessibility_bus
 
 # a log that cannot be written, on a clock whose minute passes in three seconds
 mkdir -p "$session_dir/blocked/kelvora.log"
