@@ -4,9 +4,10 @@
 # Sourced by the other scripts: installs the Debian packages they name when they are missing.
 
 # The packages that building and running need, lupdate and lrelease for the translations among
-# them; the scripts add their own to these.
+# them, and Qt's own translations (its dialogs' buttons) that the program loads beside its own; the
+# scripts add their own to these.
 KELVORA_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins
-    fonts-liberation)
+    qt6-translations-l10n fonts-liberation)
 # The other desktops' window managers that the window test runs under: GNOME's, KDE Plasma's with
 # its default frame, and MATE's with the settings and theme it will not start without.
 KELVORA_WINDOW_MANAGERS=(mutter kwin-x11 kwin-style-breeze marco mate-settings-daemon-common mate-themes)
@@ -33,6 +34,21 @@ KELVORA_SANITIZE_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
 # What the install tests use: the validators, what cpack needs to find library dependencies, Debian's
 # package checker and its hardening-check (in devscripts), and man's renderer and whatis reader.
 KELVORA_INSTALL_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian devscripts groff-base man-db)
+
+# The languages the program is translated into, as the names of translations/kelvora_LANG.ts.
+kelvora_languages() {
+    local top ts
+    top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    for ts in "$top"/translations/kelvora_*.ts; do
+        ts=${ts##*/kelvora_}
+        echo "${ts%.ts}"
+    done
+}
+
+# The folder of the host's Qt translations (qt6-translations-l10n), e.g. /usr/share/qt6/translations.
+kelvora_qt_translations() {
+    /usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_TRANSLATIONS 2>/dev/null || echo /usr/share/qt6/translations
+}
 
 kelvora_install_missing() {
     local missing=() package

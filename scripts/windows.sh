@@ -19,7 +19,10 @@ cache=${KELVORA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvora-windows}
 build=$top/build-windows
 mode=${1:-all}
 
-KELVORA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build dpkg-dev qt6-base-dev zip nsis)
+# qt6-translations-l10n: Qt's own translations for the zip, which the Windows Qt built from Debian's
+# qtbase source has none of; qt6-l10n-tools: the lrelease that builds the program's into it
+KELVORA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build dpkg-dev qt6-base-dev zip nsis
+    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev)
 # fonts-wine: Wine's own copies of the Windows faces, "MS Sans Serif" among them
 KELVORA_WINE_PACKAGES=(wine64 fonts-wine unzip)
 
@@ -164,8 +167,14 @@ mingw_runtime=(libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
 lay_out_zip() {
     local zip_dir=$build/zip/KelVora runtime
     rm -rf "$build/zip" "$build/kelvora-windows.zip"
-    mkdir -p "$zip_dir/platforms" "$zip_dir/styles" "$zip_dir/licences"
+    mkdir -p "$zip_dir/platforms" "$zip_dir/styles" "$zip_dir/licences" "$zip_dir/translations"
     cp "$build/kelvora.exe" "$zip_dir/"
+    # Qt's own texts (the prompt's buttons) in each language the program speaks, where the program
+    # looks for them beside itself; the translations are the same files on every platform
+    local language
+    for language in $(kelvora_languages); do
+        cp "$(kelvora_qt_translations)/qtbase_$language.qm" "$zip_dir/translations/"
+    done
     cp "$qt_prefix"/bin/Qt6{Core,Gui,Network,Widgets}.dll "$zip_dir/"
     cp "$qt_prefix/plugins/platforms/qwindows.dll" "$zip_dir/platforms/"
     cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$zip_dir/styles/"

@@ -3,17 +3,23 @@
 
 #include "commandline.h"
 
+#include "languages.h"
 #include "runhistory.h"
 #include "runreport.h"
 #include "sessionend.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace
 {
+struct RunsReportText {
+    Q_DECLARE_TR_FUNCTIONS(KelVora)
+};
+
 // Written out whole, since Qt's own help text wants an application object, and that is what this
 // answers without; the lines stay within 80 columns for a terminal.
 const char helpText[] = R"(Usage: kelvora [--help | --version | --runs[=FORMAT]]
@@ -62,14 +68,22 @@ int printRuns(RunsFormat format)
 {
     // a report ends on a signal as any command does, however long a slow disk makes it
     releaseSessionEnd();
+    // the table's words and the figures in the user's language, which Qt's translators give only
+    // once an application object exists; one without a display, so that ssh still gets its answer
+    int argc = 1;
+    char name[] = "kelvora";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    installTranslations(app);
+
     const RunsRead read = readRuns(runHistoryFolder());
     std::fputs(runsReport(read, format).constData(), stdout);
     if (const QString damage = read.damage(); !damage.isEmpty()) {
         std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(damage));
     }
     if (!read.opened) {
-        std::fprintf(
-            stderr, "kelvora: cannot read the history of runs %s\n", qUtf8Printable(read.opened.failure().text));
+        std::fprintf(stderr, "kelvora: %s\n",
+            qUtf8Printable(RunsReportText::tr("cannot read the history of runs %1").arg(read.opened.failure().text)));
         return 1;
     }
     return 0;

@@ -13,6 +13,7 @@
 #include "endofrun.h"
 #include "folderpaths.h"
 #include "frmkelvora.h"
+#include "languages.h"
 #include "lostruns.h"
 #include "preferences.h"
 #include "runfigures.h"
@@ -25,14 +26,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTranslator>
 
 #include <cstdio>
 
 namespace
 {
 // What a start says once the application object exists, which Qt's translators need; what it says
-// before, on the command line and to a later start, stays as it is written.
+// before, to a later start and in the command line's help and refusals, stays as it is written.
 struct StartText {
     Q_DECLARE_TR_FUNCTIONS(KelVora)
 };
@@ -134,14 +134,6 @@ void showRunningTimeAtAGlance(frmKelVora &window, Preferences &preferences)
     QObject::connect(status, &StatusItem::quitRequested, &window, &QWidget::close);
 }
 
-// The program's texts in the user's language, where a translation of them is built in.
-void installTranslations(QCoreApplication &app)
-{
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(), u"kelvora"_qs, u"_"_qs, u":/i18n"_qs)) {
-        QCoreApplication::installTranslator(translator);
-    }
-}
 // What the application needs before any window: its name, its language, what screen readers learn
 // of its controls.
 void prepareApplication(QApplication &app)

@@ -126,6 +126,10 @@
         <source>kelvora: a later start in %1 cannot reach this one (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>cannot read the history of runs %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Locks</name>
@@ -251,14 +255,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 runs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2 ended unexpectedly; counted: longest %3, average %4, total %5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>KelVora&apos;s last run ended unexpectedly</source>
         <translation type="unfinished"></translation>
     </message>
@@ -271,16 +267,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>KelVora&apos;s last %1 runs ended unexpectedly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The newest %1. Earlier runs… in the window&apos;s menu shows them all.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>kelvora: %1 runs ended unexpectedly; the newest %2</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n ended unexpectedly; counted: longest %2, average %3, total %4</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>KelVora&apos;s last %n runs ended unexpectedly</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kelvora: %n runs ended unexpectedly; the newest %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -326,10 +338,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 lines of %2, the first line %3, hold no run; they are kept as they are.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>cannot make %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -340,6 +348,12 @@
     <message>
         <source>cannot write the end of this run into the history of runs: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of %1, the first line %2, hold no run; they are kept as they are.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is %2, not a plain file; the runs left in %3 are not written into the history while it is there</source>
@@ -353,19 +367,7 @@
 <context>
     <name>RunLanes</name>
     <message>
-        <source>%1 weeks to %2: no runs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>1 run</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 runs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 still running</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -380,13 +382,35 @@
         <source>1 ended unexpectedly, %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 ended unexpectedly, the last %2</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n weeks to %1: no runs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 weeks to %2: %3</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n still running</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ended unexpectedly, the last %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weeks to %1: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -474,10 +498,6 @@
 <context>
     <name>RunsPicture</name>
     <message>
-        <source>%1 runs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation type="unfinished"></translation>
     </message>
@@ -493,13 +513,23 @@
         <source>Now</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Runs of the last %1 weeks</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>No runs in these %1 weeks</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Runs of the last %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No runs in these %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,10 +78,12 @@ QString noRunsText(const QString &historyPath)
 
 QString RunFigures::text() const
 {
-    const QString count = runs == 1 ? RunFiguresText::tr("1 run") : RunFiguresText::tr("%1 runs").arg(runs);
-    return RunFiguresText::tr("%1, %2 ended unexpectedly; counted: longest %3, average %4, total %5")
-        .arg(count, QString::number(unexpectedEnds), durationText(longestMinutes), durationText(averageMinutes),
-            durationText(totalMinutes));
+    // English says one run in words of its own; a language with more forms than two finds the one
+    // for 21 or 101 in the plural's forms
+    const QString count = runs == 1 ? RunFiguresText::tr("1 run") : RunFiguresText::tr("%n runs", nullptr, int(runs));
+    return RunFiguresText::tr(
+        "%1, %n ended unexpectedly; counted: longest %2, average %3, total %4", nullptr, int(unexpectedEnds))
+        .arg(count, durationText(longestMinutes), durationText(averageMinutes), durationText(totalMinutes));
 }
 
 RunFigures runFigures(const QList<RunRecord> &runs)
@@ -111,8 +113,8 @@ LostRunsNotice lostRunsNotice(const QList<RunRecord> &lost)
         return {RunFiguresText::tr("KelVora's last run ended unexpectedly"), RunFiguresText::tr("It %1").arg(seen),
             RunFiguresText::tr("kelvora: the last run ended unexpectedly: it %1").arg(seen)};
     }
-    const QString count = QString::number(lost.size());
-    return {RunFiguresText::tr("KelVora's last %1 runs ended unexpectedly").arg(count),
+    const int count = int(lost.size());
+    return {RunFiguresText::tr("KelVora's last %n runs ended unexpectedly", nullptr, count),
         RunFiguresText::tr("The newest %1. Earlier runs… in the window's menu shows them all.").arg(seen),
-        RunFiguresText::tr("kelvora: %1 runs ended unexpectedly; the newest %2").arg(count, seen)};
+        RunFiguresText::tr("kelvora: %n runs ended unexpectedly; the newest %1", nullptr, count).arg(seen)};
 }

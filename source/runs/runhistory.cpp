@@ -32,8 +32,9 @@ QString RunsRead::damage() const
         return RunsText::tr("Line %1 of %2 holds no run; it is kept as it is.")
             .arg(QString::number(damagedLines.constFirst()), historyPath);
     }
-    return RunsText::tr("%1 lines of %2, the first line %3, hold no run; they are kept as they are.")
-        .arg(QString::number(damagedLines.size()), historyPath, QString::number(damagedLines.constFirst()));
+    return RunsText::tr(
+        "%n lines of %1, the first line %2, hold no run; they are kept as they are.", nullptr, int(damagedLines.size()))
+        .arg(historyPath, QString::number(damagedLines.constFirst()));
 }
 
 RunsRead readRuns(const QString &folder)

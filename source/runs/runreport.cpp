@@ -22,6 +22,22 @@ QString readableTime(const QDateTime &at)
     return time.insert(19, u' ');
 }
 
+// How many columns of a terminal @p text takes: two for each character of East Asia's wide and
+// full-width ones, which the table's Japanese and Chinese headings are made of, one for any other;
+// e.g. 4 for "開始" and 7 for "Started".
+qsizetype columnsOf(QStringView text)
+{
+    qsizetype columns = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF)
+            || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF)
+            || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F)
+            || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
 QByteArray textReport(const RunsRead &read)
 {
     if (read.runs.isEmpty()) {
@@ -40,14 +56,14 @@ QByteArray textReport(const RunsRead &read)
     std::array<qsizetype, runColumnCount> widths {};
     for (const auto &row : std::as_const(rows)) {
         for (std::size_t column = 0; column < row.size(); ++column) {
-            widths[column] = std::max(widths[column], row[column].size());
+            widths[column] = std::max(widths[column], columnsOf(row[column]));
         }
     }
     QString text;
     for (const auto &row : std::as_const(rows)) {
         QString line;
         for (std::size_t column = 0; column + 1 < row.size(); ++column) {
-            line += row[column].leftJustified(widths[column] + 2);
+            line += row[column] + QString(widths[column] + 2 - columnsOf(row[column]), u' ');
         }
         text += line + row.back() + u'\n';
     }

@@ -65,10 +65,9 @@ RunLanes runLanes(const QList<RunRecord> &runs, const PictureSpan &span)
 
 QString pictureSummary(const RunLanes &lanes, const PictureSpan &span, const QLocale &locale)
 {
-    const QString weeks = QString::number(PictureSpan::weeks);
     const QString day = dayText(span.now, locale);
     if (lanes.runs.isEmpty()) {
-        return LanesText::tr("%1 weeks to %2: no runs").arg(weeks, day);
+        return LanesText::tr("%n weeks to %1: no runs", nullptr, PictureSpan::weeks).arg(day);
     }
     qsizetype running = 0;
     qsizetype unexpected = 0;
@@ -82,9 +81,12 @@ QString pictureSummary(const RunLanes &lanes, const PictureSpan &span, const QLo
             }
         }
     }
-    QStringList parts {lanes.runs.size() == 1 ? LanesText::tr("1 run") : LanesText::tr("%1 runs").arg(lanes.runs.size())};
+    // English says one run in words of its own; a language with more forms than two finds the
+    // one for 21 or 101 in the plural's forms
+    QStringList parts {
+        lanes.runs.size() == 1 ? LanesText::tr("1 run") : LanesText::tr("%n runs", nullptr, int(lanes.runs.size()))};
     if (running > 0) {
-        parts.append(LanesText::tr("%1 still running").arg(running));
+        parts.append(LanesText::tr("%n still running", nullptr, int(running)));
     }
     const QString when = LanesText::tr("on %1 at %2")
                              .arg(dayText(lastUnexpected, locale),
@@ -94,7 +96,7 @@ QString pictureSummary(const RunLanes &lanes, const PictureSpan &span, const QLo
     } else if (unexpected == 1) {
         parts.append(LanesText::tr("1 ended unexpectedly, %1").arg(when));
     } else {
-        parts.append(LanesText::tr("%1 ended unexpectedly, the last %2").arg(QString::number(unexpected), when));
+        parts.append(LanesText::tr("%n ended unexpectedly, the last %1", nullptr, int(unexpected)).arg(when));
     }
-    return LanesText::tr("%1 weeks to %2: %3").arg(weeks, day, parts.join(u", "));
+    return LanesText::tr("%n weeks to %1: %2", nullptr, PictureSpan::weeks).arg(day, parts.join(u", "));
 }

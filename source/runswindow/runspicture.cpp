@@ -274,7 +274,9 @@ void paintJoinedCounts(PictureCanvas &canvas, const PlotLayout &plot, const RunL
     }
     const qreal padding = canvas.textWidth(u" "_qs);
     for (const JoinedBars &stretch : joinedBars(lanes, plot, grid)) {
-        const QString count = RunsPicture::tr("%1 runs").arg(locale.toString(stretch.runs));
+        // the plural's form chosen by the count, its digits grouped as the picture's locale groups them
+        const QString count = RunsPicture::tr("%n runs", nullptr, int(stretch.runs))
+                                  .replace(QString::number(stretch.runs), locale.toString(stretch.runs));
         const qreal width = canvas.textWidth(count);
         if (width + 2 * padding <= stretch.box.width()) {
             const int baseline = stretch.box.top() + (stretch.box.height() + canvas.capHeight()) / 2;
@@ -374,7 +376,7 @@ void paintLegend(PictureCanvas &canvas, const PlotLayout &plot, int labels, cons
 
 RunsPicture::RunsPicture(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(tr("Runs of the last %1 weeks").arg(PictureSpan::weeks));
+    setAccessibleName(tr("Runs of the last %n weeks", nullptr, PictureSpan::weeks));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -432,7 +434,7 @@ void RunsPicture::paintEvent(QPaintEvent *)
     paintDays(canvas, plot, m_span, locale(), palette);
     paintRuns(canvas, plot, m_lanes, m_span.now, colours, locale());
     if (m_lanes.runs.isEmpty()) {
-        const QString none = tr("No runs in these %1 weeks").arg(PictureSpan::weeks);
+        const QString none = tr("No runs in these %n weeks", nullptr, PictureSpan::weeks);
         canvas.text(plot.left + (plot.width - canvas.textWidth(none)) / 2,
             plot.top + (plot.bottom - plot.top + canvas.capHeight()) / 2, none,
             palette.color(QPalette::PlaceholderText));

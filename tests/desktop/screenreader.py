@@ -6,42 +6,16 @@
 # Usage: screenreader.py WINDOW_ID FOLDER (the X window of the program, on the current DISPLAY, and
 # the folder it counts in); its history of runs holds earlier-runs.csv, its times in UTC
 import re
-import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from atspiclient import application, fail, focused, let_events_in, ok, top_levels, wait_for, x
 
 window = sys.argv[1]
 counting_folder = sys.argv[2]
 RUNNING_TIME = re.compile(r"^ZUD Evid D:\d* H:\d* M:\d* S:\d+$")
 EARLIER_RUNS = "Earlier runs \u2013 KelVora"
-
-
-def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def ok(message):
-    print(f"ok - {message}", flush=True)
-
-
-def wait_for(what, seconds, condition):
-    """Polls the condition every 50 ms until it returns something true, and returns that."""
-    deadline = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            fail(f"{what}: not within {seconds} s")
-        time.sleep(0.05)
-
-
-def x(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
 def title():
@@ -50,17 +24,6 @@ def title():
 
 def window_state():
     return re.search(r"window state: (\w+)", x("xprop", "-id", window, "WM_STATE")).group(1)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "KelVora":
-            return app
-    return None
-
-
-def top_levels(role):
-    return [child for child in application() if child.getRole() == role]
 
 
 def main_frame():
@@ -74,26 +37,11 @@ def earlier_runs():
     return frames[0] if frames and frames[0].getState().contains(pyatspi.STATE_VISIBLE) else None
 
 
-# What has taken the focus, as a screen reader learns it: a popup menu is no child of the
-# application, only its items' focus tells of it.
-focused = []
-
-
-def note_focus(event):
-    if event.detail1:
-        focused.append((event.source.getRoleName(), event.source.name))
-
-
-pyatspi.Registry.registerEventListener(note_focus, "object:state-changed:focused")
-
-
 def wait_for_focus(what, seconds, role, name):
     """Lets the AT-SPI events in until one says that the given role and name has the focus."""
-    context = GLib.MainContext.default()
 
     def arrived():
-        while context.iteration(False):
-            pass
+        let_events_in()
         return (role, name) in focused
 
     wait_for(what, seconds, arrived)

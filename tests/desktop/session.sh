@@ -417,6 +417,28 @@ picture_earlier_runs() {
     wait $pid 2>/dev/null || true
 }
 
+# Whether a notification server answers on the session's bus.
+has_notification_server() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null | grep -q 'boolean true'
+}
+# A real notification server, dunst, on the session's bus, its output in $session_dir/dunst.log.
+start_notification_server() {
+    dunst >"$session_dir/dunst.log" 2>&1 &
+    session_pids+=($!)
+    wait_until 10 has_notification_server || fail "dunst did not start: $(cat "$session_dir/dunst.log")"
+}
+
+has_accessibility_bus() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+# The AT-SPI bus on the session's bus, which a program asks for as it starts.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$session_dir/at-spi.log" &
+    session_pids+=($!)
+    wait_until 10 has_accessibility_bus || fail "no AT-SPI bus: $(cat "$session_dir/at-spi.log")"
+}
+
 # Whether a process shows at least the given number of windows, managed or not.
 has_visible_windows() {
     (($(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l) >= $2))

@@ -14,12 +14,7 @@ kelvora=$1
 start_session
 cd "$session_dir"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$session_dir/at-spi.log" &
-session_pids+=($!)
-has_accessibility_bus() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-}
-wait_until 10 has_accessibility_bus || fail "no AT-SPI bus: $(cat "$session_dir/at-spi.log")"
+start_accessibility_bus
 
 # a history of earlier runs, its times in UTC, afresh for each start: a start that came too late
 # was killed, and the next would find it there as ended unexpectedly

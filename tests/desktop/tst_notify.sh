@@ -12,13 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 kelvora=$1
 start_session
 
-has_notification_server() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null | grep -q 'boolean true'
-}
-dunst >"$session_dir/dunst.log" 2>&1 &
-session_pids+=($!)
-wait_until 10 has_notification_server || fail "dunst did not start: $(cat "$session_dir/dunst.log")"
+start_notification_server
 
 dbus-monitor --session --monitor "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
     "type='method_return'" >"$session_dir/monitor" 2>&1 &
