@@ -130,6 +130,14 @@ void showRunningTimeAtAGlance(frmKelVora &window, Preferences &preferences)
                 DesktopNotifier::Weight::Warning);
         }
     });
+    // the setting stays as the user chose it, for a status area added later or on another desktop
+    QObject::connect(status, &StatusItem::nowhereToShow, notifier, [notifier](const QString &advice) {
+        std::fprintf(stderr, "%s\n",
+            qUtf8Printable(
+                StartText::tr("kelvora: this desktop shows no status area for the running time. %1").arg(advice)));
+        notifier->notify(StartText::tr("This desktop shows no status area"),
+            StartText::tr("The running time cannot show there. %1").arg(advice), DesktopNotifier::Weight::Warning);
+    });
     QObject::connect(status, &StatusItem::activated, &window, [&window] { window.comeUp(activationOfRequestNow()); });
     QObject::connect(status, &StatusItem::quitRequested, &window, &QWidget::close);
 }
