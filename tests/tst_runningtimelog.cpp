@@ -164,7 +164,8 @@ void TestRunningTimeLog::writesThroughLink()
     QVERIFY(log.write(firstCounters()).inPlace);
     QVERIFY(QFileInfo(logPath()).isSymLink());
     QCOMPARE(contents(target), firstLine);
-    QCOMPARE(QDir(m_directory->filePath(u"elsewhere"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList {u"uptime.log"_qs});
+    QCOMPARE(QDir(m_directory->filePath(u"elsewhere"_qs)).entryList(QDir::Files | QDir::Hidden),
+        QStringList {u"uptime.log"_qs});
 }
 
 void TestRunningTimeLog::keepsPermissions_data()
@@ -197,7 +198,8 @@ void TestRunningTimeLog::keepsPermissions()
     QVERIFY(log.write(firstCounters()).inPlace);
 
     QCOMPARE(contents(logPath()), firstLine);
-    struct stat written {};
+    struct stat written {
+    };
     QCOMPARE(::stat(QFile::encodeName(logPath()).constData(), &written), 0);
     QCOMPARE(QString::number(written.st_mode & 07777, 8), QString::number(mode, 8));
 #endif
@@ -272,8 +274,9 @@ void TestRunningTimeLog::warnsOncePerFailure()
     QVERIFY(failed.notice);
     QVERIFY(failed.notice->failing);
     QCOMPARE(failed.notice->summary(), u"Cannot write the running-time log"_qs);
-    QVERIFY2(failed.notice->body().startsWith(shownPath + u": "_qs), qPrintable(failed.notice->body()));
-    QVERIFY2(failed.notice->body().endsWith(u". Counting goes on; the file keeps its last line."_qs),
+    QVERIFY2(
+        failed.notice->body().startsWith(u"Cannot write the running-time log: "_qs), qPrintable(failed.notice->body()));
+    QVERIFY2(failed.notice->body().endsWith(u". Counting goes on; "_qs + shownPath + u" keeps its last line."_qs),
         qPrintable(failed.notice->body()));
     QVERIFY(!log.write(firstCounters()).notice);
 

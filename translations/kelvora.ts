@@ -126,6 +126,18 @@
         <source>kelvora: a later start in %1 cannot reach this one (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>kelvora: this desktop shows no status area for the running time. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop shows no status area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The running time cannot show there. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Locks</name>
@@ -306,6 +318,10 @@
         <source>cannot write the end of this run into the history of runs: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunLanes</name>
@@ -416,15 +432,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2. Counting goes on; the file keeps its last line.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>kelvora: the running-time log %1 is written again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>kelvora: cannot write the running-time log %1: %2; counting goes on and the file keeps its last line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -456,6 +472,17 @@
     </message>
     <message>
         <source>No runs in these %1 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusAreaChoice</name>
+    <message>
+        <source>On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator). The item shows as soon as it runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a system tray to the desktop&apos;s panel. The item shows as soon as there is one.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

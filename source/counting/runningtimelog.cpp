@@ -35,7 +35,8 @@ QByteArray head(const QString &path)
 
 QString LogNotice::summary() const
 {
-    return failing ? LogText::tr("Cannot write the running-time log") : LogText::tr("The running-time log is written again");
+    return failing ? LogText::tr("Cannot write the running-time log")
+                   : LogText::tr("The running-time log is written again");
 }
 
 QString LogNotice::body() const
@@ -43,7 +44,9 @@ QString LogNotice::body() const
     if (!failing) {
         return path;
     }
-    return LogText::tr("%1: %2. Counting goes on; the file keeps its last line.").arg(path, reason);
+    // what failed and why first, where a notification list that cuts the text still shows them
+    return LogText::tr("Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.")
+        .arg(reason, path);
 }
 
 QString LogNotice::consoleLine() const
@@ -51,7 +54,8 @@ QString LogNotice::consoleLine() const
     if (!failing) {
         return LogText::tr("kelvora: the running-time log %1 is written again").arg(path);
     }
-    return LogText::tr("kelvora: cannot write the running-time log %1: %2; counting goes on and the file keeps its last line")
+    return LogText::tr(
+        "kelvora: cannot write the running-time log %1: %2; counting goes on and the file keeps its last line")
         .arg(path, reason);
 }
 

@@ -155,7 +155,7 @@ Result HistoryFile::openLocked()
         return locked;
     }
     if (QFileInfo(m_file.fileName()).isDir()) {
-        return Failure::said(RunsText::tr("%1: Is a directory").arg(path()), path());
+        return Failure::onFile(path(), RunsText::tr("Is a directory"));
     }
     // unbuffered, so that a record goes to the file in one write
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {

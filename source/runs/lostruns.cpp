@@ -101,7 +101,8 @@ Result writeFolding(const QString &path, const Folding &folding)
     if (!file.open(QIODevice::WriteOnly)) {
         return Failure::onFile(nativePath(path), file.errorString());
     }
-    QByteArray data = QByteArray::number(folding.historySize) + '\n' + QByteArray::number(folding.fileNames.size()) + '\n';
+    QByteArray data
+        = QByteArray::number(folding.historySize) + '\n' + QByteArray::number(folding.fileNames.size()) + '\n';
     for (const QString &name : folding.fileNames) {
         data += name.toUtf8() + '\n';
     }
@@ -171,33 +172,35 @@ bool isNewDamage(const QString &historyFolder, qint64 at)
 }
 
 // Says once a damage at the end of @p history, whose end is @p tail, in the history's @p folder.
-void sayNewDamage(const HistoryFile &history, const QString &folder, const HistoryTail &tail, QStringList &problems)
+void sayNewDamage(const HistoryFile &history, const QString &folder, const HistoryTail &tail, QList<Failure> &problems)
 {
     if (tail.newestDamageAt && isNewDamage(folder, *tail.newestDamageAt)) {
-        problems.append(
+        problems.append(Failure::said(
             RunsText::tr("the end of the history of runs %1 is damaged; it is kept as it is, and new runs are "
                          "written after it")
-                .arg(history.path()));
+                .arg(history.path()),
+            history.path()));
     }
 }
 
 // Puts a run's file that holds no run (garbage, or cut short by a power cut) aside, out of the way
 // of every later start, and says so once.
-QString putAside(const QFileInfo &runFile, QLockFile &lock)
+Failure putAside(const QFileInfo &runFile, QLockFile &lock)
 {
     const QString aside = runFile.filePath() % unreadableSuffix;
     QFile::remove(aside);
     const bool moved = QFile::rename(runFile.filePath(), aside);
     dropLeftLock(lock);
+    const QString path = nativePath(runFile.filePath());
     if (!moved) {
-        return RunsText::tr("the run's file %1 holds no run, and cannot be put aside").arg(nativePath(runFile.filePath()));
+        return Failure::said(RunsText::tr("the run's file %1 holds no run, and cannot be put aside").arg(path), path);
     }
-    return RunsText::tr("the run's file %1 holds no run; it is kept aside as %2")
-        .arg(nativePath(runFile.filePath()), nativePath(aside));
+    return Failure::said(
+        RunsText::tr("the run's file %1 holds no run; it is kept aside as %2").arg(path, nativePath(aside)), path);
 }
 
 // Takes each run of running/ whose process is gone; says each run's file that holds none.
-std::vector<TakenRun> takeLostRuns(const QDir &running, QStringList &problems)
+std::vector<TakenRun> takeLostRuns(const QDir &running, QList<Failure> &problems)
 {
     std::vector<TakenRun> taken;
     for (const QFileInfo &runFile : runFilesIn(running)) {
@@ -295,7 +298,8 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
     FoldedRuns folded;
     HistoryFile history(historyFolder);
     if (const Result opened = history.openLocked(); !opened) {
-        folded.problems.append(RunsText::tr("cannot keep the history of runs: %1").arg(opened.failure().text));
+        folded.problems.append(
+            opened.failure().toldAs(RunsText::tr("cannot keep the history of runs: %1").arg(opened.failure().text)));
         return folded;
     }
     const HistoryTail tail = readTail(history.file());
@@ -308,7 +312,8 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
     std::vector<TakenRun> taken = takeLostRuns(running, folded.problems);
     if (const Result appended = appendFolding(history, running, foldingOf(taken, tail, history.file().size()));
         !appended) {
-        folded.problems.append(RunsText::tr("cannot write to %1").arg(appended.failure().text));
+        folded.problems.append(
+            appended.failure().toldAs(RunsText::tr("cannot write to %1").arg(appended.failure().text)));
         return folded;
     }
     removeFolded(taken, running);
