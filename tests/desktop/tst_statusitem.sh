@@ -40,8 +40,7 @@ item() {
     echo "org.kde.StatusNotifierItem-$pid-1"
 }
 item_shown() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$(item)" 2>/dev/null | grep -q 'boolean true'
+    has_bus_name "$(item)"
 }
 item_gone() {
     ! item_shown
@@ -70,15 +69,6 @@ start_kelvora() {
     wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/stderr")"
     window=$(window_of $pid)
     wait_until 10 has_state "$window" Iconic || fail "not minimised at start: $(wm_state "$window")"
-}
-
-# From the window's context menu by the keyboard, as a user does who has restored the window.
-toggle_status_item() {
-    wmctrl -i -a "$window"
-    wait_until 5 is_viewable "$window" || fail "the window did not restore"
-    xdotool key --window "$window" shift+F10
-    wait_until 2 has_visible_windows $pid 2 || fail "no menu after Shift+F10"
-    xdotool key Down Down Return
 }
 
 start_kelvora

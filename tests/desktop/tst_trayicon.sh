@@ -52,8 +52,7 @@ has_tooltip() {
     return 1
 }
 item_on_the_bus() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:org.kde.StatusNotifierItem-$pid-1" 2>/dev/null | grep -q 'boolean true'
+    has_bus_name "org.kde.StatusNotifierItem-$pid-1"
 }
 item_off_the_bus() {
     ! item_on_the_bus
@@ -133,13 +132,9 @@ ok "its menu's second item, Quit KelVora: the program ended with status 0"
 # neither tray nor watcher, on GNOME without its extension
 kill $trayer_pid
 wait_until 5 bash -c "! kill -0 $trayer_pid 2>/dev/null" || fail "trayer did not end"
-has_notification_server() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null | grep -q 'boolean true'
-}
 dunst >"$session_dir/dunst.log" 2>&1 &
 session_pids+=($!)
-wait_until 10 has_notification_server || fail "dunst did not start: $(cat "$session_dir/dunst.log")"
+wait_until 10 has_bus_name org.freedesktop.Notifications || fail "dunst did not start: $(cat "$session_dir/dunst.log")"
 dbus-monitor --session --monitor "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
     >"$session_dir/notify" 2>&1 &
 session_pids+=($!)
@@ -149,14 +144,6 @@ said_on_stderr() {
 }
 notified() {
     grep -c '"This desktop shows no status area"' "$session_dir/notify" || true
-}
-# From the window's context menu by the keyboard, as a user does who has restored the window.
-toggle_status_item() {
-    wmctrl -i -a "$window"
-    wait_until 5 is_viewable "$window" || fail "the window did not restore"
-    xdotool key --window "$window" shift+F10
-    wait_until 2 has_visible_windows $pid 2 || fail "no menu after Shift+F10"
-    xdotool key Down Down Return
 }
 
 printf '[General]\nstatusItem=false\n' >"$preferences"
