@@ -16,9 +16,10 @@ KELVORA_WINDOW_MANAGERS=(mutter kwin-x11 kwin-style-breeze marco mate-settings-d
 # a session bus (dbus-x11 also stands for the session bus that xfwm4's settings service asks for,
 # where apt would otherwise choose one that brings systemd), a notification server (dunst), what
 # starts a session's autostart entries (dex), XFCE's session manager for a real logout
-# (xfce4-session), and xrdb for the display's scale.
+# (xfce4-session), xrdb for the display's scale, and two XEmbed trays for the status item where no
+# StatusNotifierWatcher runs (tint2's and trayer).
 KELVORA_DESKTOP_PACKAGES=(xvfb xauth openbox xfwm4 dbus-x11 xdotool wmctrl x11-utils faketime imagemagick mount locales
-    fonts-dejavu-core dunst dex xfce4-session x11-xserver-utils "${KELVORA_WINDOW_MANAGERS[@]}")
+    fonts-dejavu-core dunst dex xfce4-session x11-xserver-utils tint2 trayer "${KELVORA_WINDOW_MANAGERS[@]}")
 # GNOME Shell 43 without a screen on Wayland, with XWayland, and the GTK window typed into beside
 # KelVora (zenity); the shell's own fonts; the dock and the status icons that Ubuntu adds to it.
 KELVORA_GNOME_PACKAGES=(gnome-shell gnome-session-bin xwayland fonts-cantarell libgtk-3-bin zenity

@@ -8,7 +8,8 @@
 # docs/window.png, the restored window with a days-remaining count, and
 # docs/scales.png, the restored window at the display scales 100, 125, 150 and 175 %,
 # docs/earlier-runs.png and docs/earlier-runs-150.png, the window Earlier runs at 100 and 150 % with
-# the history of tests/desktop/earlier-runs.csv,
+# the history of tests/desktop/earlier-runs.csv, docs/tray-tint2.png, tint2's XEmbed tray with the
+# status item and its tooltip,
 # docs/dock.png, Ubuntu's top bar and dock (GNOME Shell with Dash to Dock and the status icons) with
 # the status item's label and the count on KelVora's icon, and docs/plasma-panel.png, KDE Plasma's
 # default panel with the count on KelVora's task button (both from their tests), and, once
@@ -75,6 +76,40 @@ counted_a_minute() {
     picture_earlier_runs "$top/build/kelvora" 144 "$top/docs/earlier-runs-150.png"
     echo "wrote docs/earlier-runs.png ($(identify -format '%wx%h' "$top/docs/earlier-runs.png"))" \
         "and docs/earlier-runs-150.png ($(identify -format '%wx%h' "$top/docs/earlier-runs-150.png"))"
+)
+
+# tint2's tray with the status item, its tooltip under the pointer, in a session of its own
+(
+    source "$top/tests/desktop/session.sh"
+    start_session
+    cd "$session_dir"
+    mkdir -p "$XDG_CONFIG_HOME/kelvora"
+    printf '[General]\nstatusItem=true\n' >"$XDG_CONFIG_HOME/kelvora/kelvora.conf"
+    cat >tint2rc <<'RC'
+panel_items = TS
+panel_size = 100% 30
+panel_position = bottom left horizontal
+background_color = #2b2b2b 100
+panel_background_id = 1
+panel_padding = 4 3 4
+systray_padding = 4 2 4
+systray_icon_size = 22
+task_font = Liberation Sans 9
+task_font_color = #ffffff 100
+RC
+    tint2 -c tint2rc >"$session_dir/tint2.log" 2>&1 &
+    wait_until 10 bash -c "xdotool search --onlyvisible --class tint2 >/dev/null" || fail "tint2 did not start"
+    until start_ahead_of "2026-12-16 09:26:59" 2 env LC_ALL=en_GB.UTF-8 "$top/build/kelvora"; do :; done
+    wait_until 5 counted_a_minute || fail "no minute counted: $(title "$window")"
+    # the icon is the program's window inside tint2's panel
+    tree=$(xwininfo -root -tree)
+    icon=$(awk '/"tint2"/ { inside = 1; next } inside && /"KelVora"/ { print $1; exit }' <<<"$tree")
+    [ -n "$icon" ] || fail "no icon in tint2's tray"
+    xdotool mousemove $(xwininfo -id "$icon" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        END { print x + 11, y + 11 }')
+    sleep 2
+    import -window root -crop 260x90+764+678 +repage "$top/docs/tray-tint2.png"
+    echo "wrote docs/tray-tint2.png ($(identify -format '%wx%h' "$top/docs/tray-tint2.png"))"
 )
 
 bash "$top/tests/desktop/tst_dock.sh" "$top/build" "$top/docs/dock.png" >/dev/null

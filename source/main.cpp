@@ -84,7 +84,7 @@ QString asSentence(const QString &problem)
 // written or read, a line each on standard error and together in one notification, as one cause (a
 // full disk) may stand behind several.
 void tellWhatTheStartFound(
-    const QList<RunRecord> &lostRuns, const QStringList &problems, const QIcon &icon, QObject *parent)
+    const QList<RunRecord> &lostRuns, const QList<Failure> &problems, const QIcon &icon, QObject *parent)
 {
     if (!lostRuns.isEmpty()) {
         const LostRunsNotice notice = lostRunsNotice(lostRuns);
@@ -95,9 +95,10 @@ void tellWhatTheStartFound(
         return;
     }
     QStringList sentences;
-    for (const QString &problem : problems) {
-        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem));
-        sentences.append(asSentence(problem));
+    for (const Failure &problem : problems) {
+        std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(problem.text));
+        // what failed and why before the path, where a notification list that cuts the text shows them
+        sentences.append(asSentence(problem.reasonFirst()));
     }
     const QString body = StartText::tr("%1 Counting goes on.").arg(sentences.join(u' '));
     desktopNotifier(icon, parent)
@@ -130,6 +131,14 @@ void showRunningTimeAtAGlance(frmKelVora &window, Preferences &preferences)
                 DesktopNotifier::Weight::Warning);
         }
     });
+    // the setting stays as the user chose it, for a status area added later or on another desktop
+    QObject::connect(status, &StatusItem::nowhereToShow, notifier, [notifier](const QString &advice) {
+        std::fprintf(stderr, "%s\n",
+            qUtf8Printable(
+                StartText::tr("kelvora: this desktop shows no status area for the running time. %1").arg(advice)));
+        notifier->notify(StartText::tr("This desktop shows no status area"),
+            StartText::tr("The running time cannot show there. %1").arg(advice), DesktopNotifier::Weight::Warning);
+    });
     QObject::connect(status, &StatusItem::activated, &window, [&window] { window.comeUp(activationOfRequestNow()); });
     QObject::connect(status, &StatusItem::quitRequested, &window, &QWidget::close);
 }
@@ -154,17 +163,17 @@ void answerLaterStarts(CountingClaim &claim)
 }
 
 // Records the run's start in the history; returns what kept it from it, for the start's notice.
-QStringList startRun(CurrentRun &run)
+QList<Failure> startRun(CurrentRun &run)
 {
     if (const Result started = run.start(systemClock().now()); !started) {
-        return {started.failure().text};
+        return {started.failure()};
     }
     return {};
 }
 
 // The runs that earlier starts left in the history are folded while the window comes up; the log
 // in this folder may hold the last minute of a run lost here, which the fold reads first.
-void foldWhileTheWindowComesUp(LostRunsFold &fold, frmKelVora &window, const QStringList &startProblems)
+void foldWhileTheWindowComesUp(LostRunsFold &fold, frmKelVora &window, const QList<Failure> &startProblems)
 {
     window.holdLog();
     QObject::connect(&fold, &LostRunsFold::folded, &window, [&window, startProblems](const FoldedRuns &folded) {
@@ -215,7 +224,7 @@ int main(int argc, char *argv[])
 
     const QString historyFolder = runHistoryFolder();
     CurrentRun run(historyFolder, currentFolderPath());
-    const QStringList startProblems = startRun(run);
+    const QList<Failure> startProblems = startRun(run);
     LostRunsFold fold(historyFolder);
     EndOfRun endOfRun(run, fold, claim, sessionEnd);
     // written as the application quits, which at the end of a Windows session is the last the

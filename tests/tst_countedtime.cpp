@@ -20,6 +20,8 @@ class TestCountedTime : public QObject
 private Q_SLOTS:
     void duration_data();
     void duration();
+    void widestInTheHour_data();
+    void widestInTheHour();
     void badgeCount_data();
     void badgeCount();
     void leadingUnit_data();
@@ -47,6 +49,28 @@ void TestCountedTime::duration()
     QFETCH(qint64, minutes);
 
     QTEST(durationText(minutes), "text");
+}
+
+void TestCountedTime::widestInTheHour_data()
+{
+    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("nothing counted yet") << qint64(0) << u"59 min"_qs;
+    QTest::newRow("a minute with one digit") << qint64(9) << u"59 min"_qs;
+    QTest::newRow("the last minute of the first hour") << hour - 1 << u"59 min"_qs;
+    QTest::newRow("the first counted hour") << hour << u"1 h 59 min"_qs;
+    QTest::newRow("1 h 9 min, before its minutes take a second digit") << hour + 9 << u"1 h 59 min"_qs;
+    QTest::newRow("the tenth hour") << 10 * hour + 1 << u"10 h 59 min"_qs;
+    QTest::newRow("2 d 3 h 7 min") << 2 * day + 3 * hour + 7 << u"2 d 3 h 59 min"_qs;
+    QTest::newRow("a clock set back") << qint64(-5) << u"59 min"_qs;
+}
+
+void TestCountedTime::widestInTheHour()
+{
+    QFETCH(qint64, minutes);
+
+    QTEST(widestInTheHourText(minutes), "text");
 }
 
 void TestCountedTime::badgeCount_data()

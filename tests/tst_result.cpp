@@ -15,6 +15,8 @@ private Q_SLOTS:
     void failureTexts_data();
     void failureTexts();
     void toldAsKeepsTheParts();
+    void reasonFirst_data();
+    void reasonFirst();
     void truthIsSuccess();
     void valueOrFailure();
 };
@@ -52,6 +54,35 @@ void TestResult::toldAsKeepsTheParts()
     QCOMPARE(told.what, u"/tmp/runs.csv: No space left on device"_qs);
     QCOMPARE(told.path, u"/tmp/runs.csv"_qs);
     QCOMPARE(told.reason, u"No space left on device"_qs);
+}
+
+void TestResult::reasonFirst_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("text");
+
+    const Failure readOnly = Failure::onFile(u"/tmp/k.run"_qs, u"Read-only file system"_qs);
+    QTest::newRow("a caller's words, the reason, then the path")
+        << readOnly.toldAs(u"cannot keep this run: /tmp/k.run: Read-only file system"_qs)
+        << u"cannot keep this run: Read-only file system (/tmp/k.run)"_qs;
+    QTest::newRow("a step's words with the path and reason in them")
+        << Failure::said(u"cannot make the lock file /tmp/runs.lock: Permission denied"_qs, u"/tmp/runs.lock"_qs,
+               u"Permission denied"_qs)
+               .toldAs(
+                   u"cannot keep the history of runs: cannot make the lock file /tmp/runs.lock: Permission denied"_qs)
+        << u"cannot keep the history of runs: Permission denied (/tmp/runs.lock)"_qs;
+    QTest::newRow("the system's refusal alone") << readOnly << u"Read-only file system (/tmp/k.run)"_qs;
+    QTest::newRow("no reason: as it stands")
+        << Failure::said(u"cannot make the folder /tmp/k"_qs, u"/tmp/k"_qs) << u"cannot make the folder /tmp/k"_qs;
+    QTest::newRow("a caller's words that run on into the step's: as they stand")
+        << readOnly.toldAs(u"cannot write to /tmp/k.run: Read-only file system"_qs)
+        << u"cannot write to /tmp/k.run: Read-only file system"_qs;
+}
+
+void TestResult::reasonFirst()
+{
+    QFETCH(Failure, failure);
+    QTEST(failure.reasonFirst(), "text");
 }
 
 void TestResult::truthIsSuccess()

@@ -27,6 +27,16 @@
 
 namespace
 {
+// The texts of a fold's problems, as standard error tells them.
+QStringList problemTexts(const FoldedRuns &folded)
+{
+    QStringList texts;
+    for (const Failure &problem : folded.problems) {
+        texts.append(problem.text);
+    }
+    return texts;
+}
+
 const QTimeZone zone(3600);
 const QDateTime lostStart(QDate(2026, 12, 16), QTime(9, 26, 30), zone);
 const QDateTime now(QDate(2026, 12, 17), QTime(8, 0, 0), zone);
@@ -241,7 +251,7 @@ void TestRunHistory::lockLeftBehindTakenOver()
 
     CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
     QCOMPARE(told(run.start(lostStart)), u"succeeded"_qs);
-    QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
+    QCOMPARE(problemTexts(foldLostRuns(m_state->path())), QStringList());
     QCOMPARE(told(run.finish(RunEnd::Closed, lostStart.addSecs(40))), u"succeeded"_qs);
     QCOMPARE(endsOf(readRuns(m_state->path()).runs), QList<RunEnd> {RunEnd::Closed});
 }
@@ -285,7 +295,7 @@ void TestRunHistory::lostRunWrittenAtNextStart()
     CurrentRun run(m_state->path(), QFile::encodeName(elsewhere.path()));
     QCOMPARE(told(run.start(now)), u"succeeded"_qs);
     const FoldedRuns folded = foldLostRuns(m_state->path());
-    QCOMPARE(folded.problems, QStringList());
+    QCOMPARE(problemTexts(folded), QStringList());
     QCOMPARE(folded.lostRuns.size(), 1);
     QCOMPARE(folded.lostRuns[0].end, RunEnd::Unexpected);
     QCOMPARE(folded.lostRuns[0].countedMinutes(), countedMinutes);
@@ -371,7 +381,7 @@ void TestRunHistory::runOfAnotherMachineLeftAlone()
     put(lockPath, lines.join('\n'));
 
     const FoldedRuns folded = foldLostRuns(m_state->path());
-    QCOMPARE(folded.problems, QStringList());
+    QCOMPARE(problemTexts(folded), QStringList());
     QCOMPARE(folded.lostRuns.size(), lostRuns);
     QCOMPARE(QFile::exists(file), otherMachine);
     QCOMPARE(
@@ -413,7 +423,7 @@ void TestRunHistory::damagedHistoryKeptAndRead()
 
     CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
     QVERIFY(run.start(now));
-    const QStringList problems = foldLostRuns(m_state->path()).problems;
+    const QStringList problems = problemTexts(foldLostRuns(m_state->path()));
     QVERIFY2(problems.size() == 1 && problems[0].contains(u"is damaged"), qPrintable(problems.join(u'\n')));
     QCOMPARE(told(run.finish(RunEnd::Closed, now.addSecs(30))), u"succeeded"_qs);
     // nothing of the damaged file is lost, and the new run stands on a line of its own
@@ -426,15 +436,15 @@ void TestRunHistory::damagedHistoryKeptAndRead()
 
     // said once: the damage still lies in the history's end, and the next starts keep quiet of it,
     // though the torn line has its line end now
-    QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
-    QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
+    QCOMPARE(problemTexts(foldLostRuns(m_state->path())), QStringList());
+    QCOMPARE(problemTexts(foldLostRuns(m_state->path())), QStringList());
     // until there is damage anew
     QFile history(historyPath());
     QVERIFY(history.open(QIODevice::Append));
     QVERIFY(history.write(second.left(30)) == 30);
     history.close();
-    QCOMPARE(foldLostRuns(m_state->path()).problems.size(), 1);
-    QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
+    QCOMPARE(problemTexts(foldLostRuns(m_state->path())).size(), 1);
+    QCOMPARE(problemTexts(foldLostRuns(m_state->path())), QStringList());
 }
 
 void TestRunHistory::historyThatCannotBeWritten_data()
@@ -463,7 +473,7 @@ void TestRunHistory::historyThatCannotBeWritten()
     }
     CurrentRun run(m_state->path(), QFile::encodeName(m_counting->path()));
     QCOMPARE(told(run.start(now)), u"succeeded"_qs);
-    const QStringList problems = foldLostRuns(m_state->path()).problems;
+    const QStringList problems = problemTexts(foldLostRuns(m_state->path()));
     QVERIFY2(problems.size() == 1 && problems[0].contains(QDir::toNativeSeparators(historyPath()) + u": " + reason),
         qPrintable(problems.join(u'\n')));
     QVERIFY2(
@@ -571,7 +581,7 @@ void TestRunHistory::lostRunInOddlyNamedFolder()
     }
 
     const FoldedRuns folded = foldLostRuns(m_state->path());
-    QCOMPARE(folded.problems, QStringList());
+    QCOMPARE(problemTexts(folded), QStringList());
     QCOMPARE(folded.lostRuns.size(), 1);
     QCOMPARE(folded.lostRuns[0].countedMinutes(), qint64(192));
     const RunsRead read = readRuns(m_state->path());
@@ -627,7 +637,7 @@ void TestRunHistory::crashLoopFoldedOnce()
     put(m_state->filePath(u"running/4321-1.lock"_qs), goneLock);
 
     const FoldedRuns folded = foldLostRuns(m_state->path());
-    QCOMPARE(folded.problems, QStringList());
+    QCOMPARE(problemTexts(folded), QStringList());
     QCOMPARE(folded.lostRuns.size(), left);
     QCOMPARE(folded.lostRuns.first().started, lostStart);
     QCOMPARE(QDir(m_state->filePath(u"running"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -681,8 +691,9 @@ void TestRunHistory::foldStoppedAfterItsAppendFinished()
     put(historyPath(), appended ? before + between + lines : before);
 
     const FoldedRuns folded = foldLostRuns(m_state->path());
-    QVERIFY2(folded.problems.size() == int(damaged) && (!damaged || folded.problems[0].contains(u"is damaged")),
-        qPrintable(folded.problems.join(u'\n')));
+    QVERIFY2(
+        problemTexts(folded).size() == int(damaged) && (!damaged || problemTexts(folded)[0].contains(u"is damaged")),
+        qPrintable(problemTexts(folded).join(u'\n')));
     // each run once in the history, whether the stopped fold wrote it or this one
     const QByteArray history = contents(historyPath());
     for (const QByteArray &line : runLines) {
@@ -720,16 +731,16 @@ void TestRunHistory::runFileWithoutRunPutAside()
 
     const FoldedRuns folded = foldLostRuns(m_state->path());
     QCOMPARE(folded.lostRuns.size(), 1);
-    QCOMPARE(folded.problems.size(), 1);
+    QCOMPARE(problemTexts(folded).size(), 1);
     const QString aside = unreadable + u".unreadable";
-    QCOMPARE(folded.problems[0],
+    QCOMPARE(problemTexts(folded)[0],
         u"the run's file "_qs + QDir::toNativeSeparators(unreadable) + u" holds no run; it is kept aside as "
             + QDir::toNativeSeparators(aside));
     QCOMPARE(::contents(aside), contents);
     QVERIFY(!QFile::exists(unreadable));
 
     const FoldedRuns again = foldLostRuns(m_state->path());
-    QCOMPARE(again.problems, QStringList());
+    QCOMPARE(problemTexts(again), QStringList());
     QCOMPARE(readRuns(m_state->path()).runs.size(), 1);
 }
 
@@ -759,7 +770,7 @@ void TestRunHistory::runOfAnEarlierBootFolded()
 
     QCOMPARE(endsOf(readRuns(m_state->path()).runs), QList<RunEnd> {RunEnd::Unexpected});
     const FoldedRuns folded = foldLostRuns(m_state->path());
-    QCOMPARE(folded.problems, QStringList());
+    QCOMPARE(problemTexts(folded), QStringList());
     QCOMPARE(endsOf(folded.lostRuns), QList<RunEnd> {RunEnd::Unexpected});
     QVERIFY(!QFile::exists(file));
     QCOMPARE(endsOf(readRuns(m_state->path()).runs), QList<RunEnd> {RunEnd::Unexpected});
@@ -809,12 +820,13 @@ void TestRunHistory::entryThatIsNoPlainFile()
         QVERIFY2(told(read.opened).contains(said), qPrintable(told(read.opened)));
     }
     const FoldedRuns folded = foldLostRuns(m_state->path());
+    const QStringList problems = problemTexts(folded);
     if (said.isEmpty()) {
-        QCOMPARE(folded.problems, QStringList());
+        QCOMPARE(problems, QStringList());
     } else {
-        QVERIFY2(folded.problems.size() == 1 && folded.problems[0].contains(said)
-                && folded.problems[0].contains(QDir::toNativeSeparators(m_state->path())),
-            qPrintable(folded.problems.join(u'\n')));
+        QVERIFY2(problems.size() == 1 && problems[0].contains(said)
+                && problems[0].contains(QDir::toNativeSeparators(m_state->path())),
+            qPrintable(problems.join(u'\n')));
     }
     QCOMPARE(folded.lostRuns.size(), lostRuns);
     QCOMPARE(QFile::exists(file), lostRuns == 0);
@@ -841,9 +853,9 @@ void TestRunHistory::endWithoutLineEndSaidOnce()
     const QByteArray closed = runRecordLine(runIn(u"/home/ann"_qs, lostStart, RunEnd::Closed));
     put(historyPath(), runRecordHeader() + closed + QByteArray(1024 * 1024, '\0'));
 
-    const QStringList problems = foldLostRuns(m_state->path()).problems;
+    const QStringList problems = problemTexts(foldLostRuns(m_state->path()));
     QVERIFY2(problems.size() == 1 && problems[0].contains(u"is damaged"), qPrintable(problems.join(u'\n')));
-    QCOMPARE(foldLostRuns(m_state->path()).problems, QStringList());
+    QCOMPARE(problemTexts(foldLostRuns(m_state->path())), QStringList());
     const RunsRead read = readRuns(m_state->path());
     QCOMPARE(endsOf(read.runs), QList<RunEnd> {RunEnd::Closed});
     QCOMPARE(read.damagedLines, QList<qint64> {3});

@@ -280,8 +280,9 @@ void TestRunningTimeLog::warnsOncePerFailure()
     QVERIFY(failed.notice);
     QVERIFY(failed.notice->failing);
     QCOMPARE(failed.notice->summary(), u"Cannot write the running-time log"_qs);
-    QVERIFY2(failed.notice->body().startsWith(shownPath + u": "_qs), qPrintable(failed.notice->body()));
-    QVERIFY2(failed.notice->body().endsWith(u". Counting goes on; the file keeps its last line."_qs),
+    QVERIFY2(
+        failed.notice->body().startsWith(u"Cannot write the running-time log: "_qs), qPrintable(failed.notice->body()));
+    QVERIFY2(failed.notice->body().endsWith(u". Counting goes on; "_qs + shownPath + u" keeps its last line."_qs),
         qPrintable(failed.notice->body()));
     QVERIFY(!log.write(firstCounters()).notice);
 

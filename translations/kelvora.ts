@@ -127,6 +127,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>kelvora: this desktop shows no status area for the running time. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop shows no status area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The running time cannot show there. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>cannot read the history of runs %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -349,12 +361,6 @@
         <source>cannot write the end of this run into the history of runs: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n lines of %1, the first line %2, hold no run; they are kept as they are.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 is %2, not a plain file; the runs left in %3 are not written into the history while it is there</source>
         <translation type="unfinished"></translation>
@@ -362,6 +368,12 @@
     <message>
         <source>%1 is %2, not a plain file; it is left as it is, and so is its run</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of %1, the first line %2, hold no run; they are kept as they are.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -483,15 +495,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2. Counting goes on; the file keeps its last line.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>kelvora: the running-time log %1 is written again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>kelvora: cannot write the running-time log %1: %2; counting goes on and the file keeps its last line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -530,6 +542,17 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StatusAreaChoice</name>
+    <message>
+        <source>On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator). The item shows as soon as it runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a system tray to the desktop&apos;s panel. The item shows as soon as there is one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,18 @@
         <source>kelvora: a later start in %1 cannot reach this one (%2)</source>
         <translation>kelvora: ein späterer Start in %1 kann diesen nicht erreichen (%2)</translation>
     </message>
+    <message>
+        <source>kelvora: this desktop shows no status area for the running time. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop shows no status area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The running time cannot show there. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Locks</name>
@@ -493,16 +505,16 @@
         <translation>Das Laufzeitprotokoll wird wieder geschrieben</translation>
     </message>
     <message>
-        <source>%1: %2. Counting goes on; the file keeps its last line.</source>
-        <translation>%1: %2. Die Zählung läuft weiter; die Datei behält ihre letzte Zeile.</translation>
-    </message>
-    <message>
         <source>kelvora: the running-time log %1 is written again</source>
         <translation>kelvora: das Laufzeitprotokoll %1 wird wieder geschrieben</translation>
     </message>
     <message>
         <source>kelvora: cannot write the running-time log %1: %2; counting goes on and the file keeps its last line</source>
         <translation>kelvora: das Laufzeitprotokoll %1 kann nicht geschrieben werden: %2; die Zählung läuft weiter und die Datei behält ihre letzte Zeile</translation>
+    </message>
+    <message>
+        <source>Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -543,6 +555,17 @@
             <numerusform>Keine Läufe in dieser %n Woche</numerusform>
             <numerusform>Keine Läufe in diesen %n Wochen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StatusAreaChoice</name>
+    <message>
+        <source>On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator). The item shows as soon as it runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a system tray to the desktop&apos;s panel. The item shows as soon as there is one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,18 @@
         <source>kelvora: a later start in %1 cannot reach this one (%2)</source>
         <translation>kelvora: %1 での後からの起動がこのプロセスに接続できません (%2)</translation>
     </message>
+    <message>
+        <source>kelvora: this desktop shows no status area for the running time. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop shows no status area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The running time cannot show there. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Locks</name>
@@ -483,16 +495,16 @@
         <translation>稼働時間ログの書き込みが再開しました</translation>
     </message>
     <message>
-        <source>%1: %2. Counting goes on; the file keeps its last line.</source>
-        <translation>%1: %2。カウントは続行し、ファイルには最後の行が残ります。</translation>
-    </message>
-    <message>
         <source>kelvora: the running-time log %1 is written again</source>
         <translation>kelvora: 稼働時間ログ %1 の書き込みが再開しました</translation>
     </message>
     <message>
         <source>kelvora: cannot write the running-time log %1: %2; counting goes on and the file keeps its last line</source>
         <translation>kelvora: 稼働時間ログ %1 を書き込めません: %2。カウントは続行し、ファイルには最後の行が残ります</translation>
+    </message>
+    <message>
+        <source>Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -530,6 +542,17 @@
         <translation>
             <numerusform>この %n 週間に実行はありません</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StatusAreaChoice</name>
+    <message>
+        <source>On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator). The item shows as soon as it runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a system tray to the desktop&apos;s panel. The item shows as soon as there is one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,18 @@
         <source>kelvora: a later start in %1 cannot reach this one (%2)</source>
         <translation>kelvora: uma inicialização posterior em %1 não consegue alcançar esta (%2)</translation>
     </message>
+    <message>
+        <source>kelvora: this desktop shows no status area for the running time. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop shows no status area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The running time cannot show there. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Locks</name>
@@ -493,16 +505,16 @@
         <translation>O registro de tempo de execução voltou a ser gravado</translation>
     </message>
     <message>
-        <source>%1: %2. Counting goes on; the file keeps its last line.</source>
-        <translation>%1: %2. A contagem continua; o arquivo mantém a sua última linha.</translation>
-    </message>
-    <message>
         <source>kelvora: the running-time log %1 is written again</source>
         <translation>kelvora: o registro de tempo de execução %1 voltou a ser gravado</translation>
     </message>
     <message>
         <source>kelvora: cannot write the running-time log %1: %2; counting goes on and the file keeps its last line</source>
         <translation>kelvora: não foi possível gravar o registro de tempo de execução %1: %2; a contagem continua e o arquivo mantém a sua última linha</translation>
+    </message>
+    <message>
+        <source>Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -543,6 +555,17 @@
             <numerusform>Nenhuma execução nesta %n semana</numerusform>
             <numerusform>Nenhuma execução nestas %n semanas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StatusAreaChoice</name>
+    <message>
+        <source>On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator). The item shows as soon as it runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a system tray to the desktop&apos;s panel. The item shows as soon as there is one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

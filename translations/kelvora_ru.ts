@@ -130,6 +130,18 @@
         <source>kelvora: a later start in %1 cannot reach this one (%2)</source>
         <translation>kelvora: следующий запуск в %1 не может связаться с этим (%2)</translation>
     </message>
+    <message>
+        <source>kelvora: this desktop shows no status area for the running time. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop shows no status area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The running time cannot show there. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Locks</name>
@@ -503,16 +515,16 @@
         <translation>Журнал времени работы снова записывается</translation>
     </message>
     <message>
-        <source>%1: %2. Counting goes on; the file keeps its last line.</source>
-        <translation>%1: %2. Отсчёт продолжается; в файле остаётся его последняя строка.</translation>
-    </message>
-    <message>
         <source>kelvora: the running-time log %1 is written again</source>
         <translation>kelvora: журнал времени работы %1 снова записывается</translation>
     </message>
     <message>
         <source>kelvora: cannot write the running-time log %1: %2; counting goes on and the file keeps its last line</source>
         <translation>kelvora: не удаётся записать журнал времени работы %1: %2; отсчёт продолжается, в файле остаётся его последняя строка</translation>
+    </message>
+    <message>
+        <source>Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,17 @@
             <numerusform>За эти %n недели запусков нет</numerusform>
             <numerusform>За эти %n недель запусков нет</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StatusAreaChoice</name>
+    <message>
+        <source>On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator). The item shows as soon as it runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a system tray to the desktop&apos;s panel. The item shows as soon as there is one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,12 @@ QString durationText(qint64 minutes)
     return hours > 0 ? CountedTimeText::tr("%1 h %2").arg(QString::number(hours), rest) : rest;
 }
 
+QString widestInTheHourText(qint64 countedMinutes)
+{
+    const qint64 minutes = qMax(countedMinutes, qint64(0));
+    return durationText(minutes - minutes % minutesPerHour + minutesPerHour - 1);
+}
+
 QString runningForText(qint64 countedMinutes)
 {
     return CountedTimeText::tr("Running for %1").arg(durationText(countedMinutes));

@@ -46,7 +46,9 @@ QString LogNotice::body() const
     if (!failing) {
         return path;
     }
-    return LogText::tr("%1: %2. Counting goes on; the file keeps its last line.").arg(path, reason);
+    // what failed and why first, where a notification list that cuts the text still shows them
+    return LogText::tr("Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.")
+        .arg(reason, path);
 }
 
 QString LogNotice::consoleLine() const

@@ -24,8 +24,8 @@ struct LogNotice {
 
     /// A heading, e.g. "Cannot write the running-time log".
     QString summary() const;
-    /// The path and what follows, e.g. "/home/ann/kelvora.log: Is a directory. Counting goes on;
-    /// the file keeps its last line."
+    /// What failed and why, then the path, e.g. "Cannot write the running-time log: Read-only file
+    /// system. Counting goes on; /home/ann/kelvora.log keeps its last line."
     QString body() const;
     /// One line for standard error, e.g. "kelvora: cannot write the running-time log
     /// /home/ann/kelvora.log: Is a directory; counting goes on and the file keeps its last line".

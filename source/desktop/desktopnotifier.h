@@ -23,7 +23,7 @@ public:
     using QObject::QObject;
 
     /// Shows @p summary, a heading, and @p body, e.g. "Cannot write the running-time log" and
-    /// "/home/ann/kelvora.log: Is a directory. ...", in place of what this notifier showed before.
+    /// "Cannot write the running-time log: Is a directory. ...", in place of what this notifier showed before.
     virtual void notify(const QString &summary, const QString &body, Weight weight) = 0;
 };
 

@@ -32,8 +32,13 @@ Q_SIGNALS:
     void activated();
     /// The user chose "Quit KelVora".
     void quitRequested();
+    /// Asked to show where the desktop has no status area, said once a run; @p advice tells what to
+    /// add for one, e.g. "On GNOME, add the AppIndicator extension (Debian package
+    /// gnome-shell-extension-appindicator). The item shows as soon as there is one."
+    void nowhereToShow(const QString &advice);
 };
 
-/// The program's status item with its @p icon, owned by @p parent: a StatusNotifierItem on the
-/// session bus on Linux, the notification area's icon on Windows.
+/// The program's status item with its @p icon, owned by @p parent: on X11 a StatusNotifierItem on the
+/// session bus or an icon in an XEmbed tray, whichever the desktop has; the notification area's icon
+/// on Windows.
 StatusItem *statusItem(const QIcon &icon, QObject *parent);

@@ -186,14 +186,17 @@ QDBusObjectPath StatusNotifierItem::menu() const
     return QDBusObjectPath(menuPath.toString());
 }
 
+// nothing before the first counted minute, as the window's title shows none
 QString StatusNotifierItem::label() const
 {
-    return durationText(m_countedMinutes);
+    return m_countedMinutes == 0 ? QString() : durationText(m_countedMinutes);
 }
 
+// A panel that reads the guide keeps the label as wide as it, so that the icons beside it stay put
+// while the minutes take a second digit; an empty label needs no room kept for it.
 QString StatusNotifierItem::labelGuide() const
 {
-    return {};
+    return m_countedMinutes == 0 ? QString() : widestInTheHourText(m_countedMinutes);
 }
 
 // the item never asks for attention nor lays anything over its icon
@@ -253,24 +256,4 @@ void StatusNotifierItem::takeWatcherAnswer(QDBusPendingCallWatcher *answer)
         qCWarning(lcDesktop, "the status area's watcher did not take the status item %s: %s", qUtf8Printable(m_name),
             qUtf8Printable(busErrorText(reply.error())));
     }
-}
-
-namespace
-{
-// Without a session bus there is no status area to show in.
-class NoStatusItem final : public StatusItem
-{
-public:
-    using StatusItem::StatusItem;
-    void setShown(bool) override { }
-    void showCounted(qint64) override { }
-};
-} // namespace
-
-StatusItem *statusItem(const QIcon &icon, QObject *parent)
-{
-    if (std::optional<QDBusConnection> bus = sessionBus()) {
-        return new StatusNotifierItem(*bus, icon, parent);
-    }
-    return new NoStatusItem(parent);
 }

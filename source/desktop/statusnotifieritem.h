@@ -63,7 +63,7 @@ class StatusNotifierItem final : public StatusItem
     Q_PROPERTY(bool ItemIsMenu READ itemIsMenu CONSTANT)
     Q_PROPERTY(QDBusObjectPath Menu READ menu CONSTANT)
     Q_PROPERTY(QString XAyatanaLabel READ label)
-    Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide CONSTANT)
+    Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
 
 public:
     /// The item with @p icon on @p bus, not yet shown.

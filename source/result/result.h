@@ -45,6 +45,24 @@ struct Failure {
     /// reason stay. E.g. said(u"disk full"_qs).toldAs(u"cannot write: disk full"_qs) has the text
     /// "cannot write: disk full" and still the words "disk full".
     [[nodiscard]] Failure toldAs(const QString &whole) const { return {what, path, reason, whole}; }
+
+    /// The whole text with the system's reason in place of the step's words and the path after it,
+    /// for a notice that a desktop may cut short: what failed and why come first. E.g. onFile(u"/tmp/k.run"_qs,
+    /// u"Read-only file system"_qs).toldAs(u"cannot keep this run: /tmp/k.run: Read-only file system"_qs)
+    /// gives "cannot keep this run: Read-only file system (/tmp/k.run)". The text as it stands where
+    /// the system gave no reason, the step named no file, or a caller's text does not end in the
+    /// step's words after a colon.
+    [[nodiscard]] QString reasonFirst() const
+    {
+        if (reason.isEmpty() || path.isEmpty() || !text.endsWith(what)) {
+            return text;
+        }
+        const QString told = text.chopped(what.size());
+        if (!told.isEmpty() && !told.endsWith(u": ")) {
+            return text;
+        }
+        return told + reason + u" (" + path + u')';
+    }
 };
 
 /// Whether a step did what it was asked to: true when it did, and else its Failure. Discarding one

@@ -178,35 +178,36 @@ bool isNewDamage(const QString &historyFolder, qint64 at)
 }
 
 // Says once a damage at the end of @p history, whose end is @p tail, in the history's @p folder.
-void sayNewDamage(const HistoryFile &history, const QString &folder, const HistoryTail &tail, QStringList &problems)
+void sayNewDamage(const HistoryFile &history, const QString &folder, const HistoryTail &tail, QList<Failure> &problems)
 {
     if (tail.newestDamageAt && isNewDamage(folder, *tail.newestDamageAt)) {
-        problems.append(
+        problems.append(Failure::said(
             RunsText::tr("the end of the history of runs %1 is damaged; it is kept as it is, and new runs are "
                          "written after it")
-                .arg(history.path()));
+                .arg(history.path()),
+            history.path()));
     }
 }
 
 // Puts a run's file that holds no run (garbage, or cut short by a power cut) aside, out of the way
 // of every later start, and says so once.
-QString putAside(const QFileInfo &runFile, QLockFile &lock)
+Failure putAside(const QFileInfo &runFile, QLockFile &lock)
 {
     const QString aside = runFile.filePath() % unreadableSuffix;
     QFile::remove(aside);
     const bool moved = QFile::rename(runFile.filePath(), aside);
     dropLeftLock(lock);
+    const QString path = nativePath(runFile.filePath());
     if (!moved) {
-        return RunsText::tr("the run's file %1 holds no run, and cannot be put aside")
-            .arg(nativePath(runFile.filePath()));
+        return Failure::said(RunsText::tr("the run's file %1 holds no run, and cannot be put aside").arg(path), path);
     }
-    return RunsText::tr("the run's file %1 holds no run; it is kept aside as %2")
-        .arg(nativePath(runFile.filePath()), nativePath(aside));
+    return Failure::said(
+        RunsText::tr("the run's file %1 holds no run; it is kept aside as %2").arg(path, nativePath(aside)), path);
 }
 
 // Says each entry of @p running that stands where a run's file, a run's lock or the fold's journal
 // would, and is no plain file: it is left as it is, unread, and so is its run.
-void sayNoPlainFiles(const QDir &running, QStringList &problems)
+void sayNoPlainFiles(const QDir &running, QList<Failure> &problems)
 {
     const QFileInfoList entries
         = running.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -219,19 +220,23 @@ void sayNoPlainFiles(const QDir &running, QStringList &problems)
         if (what.isEmpty()) {
             continue;
         }
+        const QString path = nativePath(entry.filePath());
         if (name == foldingName) {
-            problems.append(RunsText::tr("%1 is %2, not a plain file; the runs left in %3 are not written into the "
-                                         "history while it is there")
-                                .arg(nativePath(entry.filePath()), what, nativePath(running.path())));
+            problems.append(
+                Failure::said(RunsText::tr("%1 is %2, not a plain file; the runs left in %3 are not written "
+                                           "into the history while it is there")
+                                  .arg(path, what, nativePath(running.path())),
+                    path));
         } else {
-            problems.append(RunsText::tr("%1 is %2, not a plain file; it is left as it is, and so is its run")
-                                .arg(nativePath(entry.filePath()), what));
+            problems.append(Failure::said(
+                RunsText::tr("%1 is %2, not a plain file; it is left as it is, and so is its run").arg(path, what),
+                path));
         }
     }
 }
 
 // Takes each run of running/ whose process is gone; says each run's file that holds none.
-std::vector<TakenRun> takeLostRuns(const QDir &running, QStringList &problems)
+std::vector<TakenRun> takeLostRuns(const QDir &running, QList<Failure> &problems)
 {
     std::vector<TakenRun> taken;
     for (const QFileInfo &runFile : runFilesIn(running)) {
@@ -329,7 +334,8 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
     FoldedRuns folded;
     HistoryFile history(historyFolder);
     if (const Result opened = history.openLocked(); !opened) {
-        folded.problems.append(RunsText::tr("cannot keep the history of runs: %1").arg(opened.failure().text));
+        folded.problems.append(
+            opened.failure().toldAs(RunsText::tr("cannot keep the history of runs: %1").arg(opened.failure().text)));
         return folded;
     }
     const HistoryTail tail = readTail(history.file());
@@ -347,7 +353,8 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
     std::vector<TakenRun> taken = takeLostRuns(running, folded.problems);
     if (const Result appended = appendFolding(history, running, foldingOf(taken, tail, history.file().size()));
         !appended) {
-        folded.problems.append(RunsText::tr("cannot write to %1").arg(appended.failure().text));
+        folded.problems.append(
+            appended.failure().toldAs(RunsText::tr("cannot write to %1").arg(appended.failure().text)));
         return folded;
     }
     removeFolded(taken, running);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "result.h"
 #include "runrecord.h"
 
 #include <QList>
@@ -16,9 +17,9 @@ class QThread;
 struct FoldedRuns {
     /// The runs that had ended unexpectedly and are now written as such, oldest first.
     QList<RunRecord> lostRuns;
-    /// Each thing that keeps the history from being read or written, for one line each, e.g.
-    /// "cannot keep the history of runs /home/ann/.local/state/kelvora/runs.csv: Is a directory".
-    QStringList problems;
+    /// Each thing that keeps the history from being read or written, its text for one line each,
+    /// e.g. "cannot keep the history of runs: /home/ann/.local/state/kelvora/runs.csv: Is a directory".
+    QList<Failure> problems;
 };
 
 /// Writes into the history in @p historyFolder, in one append, each run of running/ whose process

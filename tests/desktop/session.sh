@@ -451,3 +451,19 @@ second_window() {
 has_second_window() {
     [ -n "$(second_window "$@")" ]
 }
+
+# Whether a name has an owner on the session bus.
+has_bus_name() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+# Switches "Running time in the status area" of the program $pid, its window $window, from the
+# window's context menu by the keyboard, as a user does who has restored the window.
+toggle_status_item() {
+    wmctrl -i -a "$window"
+    wait_until 5 is_viewable "$window" || fail "the window did not restore"
+    xdotool key --window "$window" shift+F10
+    wait_until 2 has_visible_windows $pid 2 || fail "no menu after Shift+F10"
+    xdotool key Down Down Return
+}

@@ -6,6 +6,7 @@
 # a real notification server (dunst) on the session bus, a run of failed minutes gives one
 # notification naming the path and the system's reason, and writing again gives one more, in its
 # place; the count goes on meanwhile. Without any notification server nothing else changes.
+# A history of runs that cannot be kept is told with what and why before the path.
 # What the program asks of the server is read on the bus with dbus-monitor.
 # Usage: tst_notify.sh path/to/kelvora
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
@@ -68,7 +69,7 @@ IFS='|' read -r failure_id app replaces icon summary body hints <<<"$failure"
 [ "$app" = KelVora ] && [ "$replaces" = 0 ] && [ "$icon" = io.github.kelvora.KelVora ] ||
     fail "the failure was sent as: $failure"
 [ "$summary" = "Cannot write the running-time log" ] || fail "the failure's summary: $summary"
-[[ "$body" == "$session_dir/blocked/kelvora.log: "*"directory"*". Counting goes on; the file keeps its last line." ]] ||
+[[ "$body" == "Cannot write the running-time log: "*"directory. Counting goes on; $session_dir/blocked/kelvora.log keeps its last line." ]] ||
     fail "the failure's body: $body"
 [[ "$failure" == *"desktop-entry=io.github.kelvora.KelVora"* && "$failure" == *"urgency=2"* ]] ||
     fail "the failure's hints: $failure"
@@ -144,6 +145,27 @@ for end in close TERM; do
 done
 kill $pid
 wait $pid 2>/dev/null || true
+
+# A history that cannot be kept: the notice says what and why before the path, which standard error
+# gives where it stands
+mv "$XDG_STATE_HOME/kelvora/runs.csv" "$session_dir/runs.csv"
+mkdir "$XDG_STATE_HOME/kelvora/runs.csv"
+calls_before=$(notify_count)
+start_with_clock_at "@2026-12-16 10:00:00" "$kelvora" 2>"$session_dir/history.err"
+pid=$!
+wait_until 30 has_window $pid || fail "no window with a history that cannot be kept"
+wait_until 10 has_notify_calls $((calls_before + 1)) || fail "no notification for the history: $(notify_calls)"
+IFS='|' read -r history_id app replaces icon summary body hints <<<"$(notify_calls | tail -1)"
+[ "$summary" = "The history of runs needs attention" ] || fail "the history's summary: $summary"
+[[ "$body" == "Cannot keep the history of runs: Is a directory ($XDG_STATE_HOME/kelvora/runs.csv)."*" Counting goes on." ]] ||
+    fail "the history's body: $body"
+grep -qx "kelvora: cannot keep the history of runs: $XDG_STATE_HOME/kelvora/runs.csv: Is a directory" "$session_dir/history.err" ||
+    fail "standard error says: $(cat "$session_dir/history.err")"
+ok "a history that cannot be kept: $summary: $body"
+kill $pid
+wait $pid 2>/dev/null || true
+rmdir "$XDG_STATE_HOME/kelvora/runs.csv"
+mv "$session_dir/runs.csv" "$XDG_STATE_HOME/kelvora/runs.csv"
 
 # The same with no notification server on the bus: the count and standard error as before.
 start_session_bus "$session_dir/quiet-bus"

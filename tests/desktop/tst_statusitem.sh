@@ -7,7 +7,9 @@
 # it registers, carries the counted time as its label and tooltip, following each counted minute,
 # offers "Show KelVora" and "Quit KelVora"; its click brings the window up, which goes back 15 s
 # after it showed; it registers again with a status area that starts again; on, off and on again
-# across restarts, as the user left it, kept in ~/.config/kelvora/kelvora.conf.
+# across restarts, as the user left it, kept in ~/.config/kelvora/kelvora.conf. Its label is empty
+# before the first counted minute, as the title's minutes are, and has a guide as wide as the widest
+# text of the counted hour, "59 min" in the first.
 # Usage: tst_statusitem.sh path/to/kelvora
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/session.sh"
@@ -38,8 +40,7 @@ item() {
     echo "org.kde.StatusNotifierItem-$pid-1"
 }
 item_shown() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$(item)" 2>/dev/null | grep -q 'boolean true'
+    has_bus_name "$(item)"
 }
 item_gone() {
     ! item_shown
@@ -61,21 +62,13 @@ label_follows_title() {
 }
 
 # A minute of this clock passes in three seconds; the test counts fewer than 60 of them in a run.
+# Another clock may be given.
 start_kelvora() {
-    start_with_clock_at "@2026-12-16 09:26:50 x20" "$kelvora" 2>>"$session_dir/stderr"
+    start_with_clock_at "${1:-@2026-12-16 09:26:50 x20}" "$kelvora" 2>>"$session_dir/stderr"
     pid=$!
     wait_until 30 has_window $pid || fail "no window for the program: $(cat "$session_dir/stderr")"
     window=$(window_of $pid)
     wait_until 10 has_state "$window" Iconic || fail "not minimised at start: $(wm_state "$window")"
-}
-
-# From the window's context menu by the keyboard, as a user does who has restored the window.
-toggle_status_item() {
-    wmctrl -i -a "$window"
-    wait_until 5 is_viewable "$window" || fail "the window did not restore"
-    xdotool key --window "$window" shift+F10
-    wait_until 2 has_visible_windows $pid 2 || fail "no menu after Shift+F10"
-    xdotool key Down Down Return
 }
 
 start_kelvora
@@ -100,7 +93,9 @@ wait_until 2 label_follows_title || fail "at '$(title "$window")' the label is $
     fail "at '$(title "$window")' the tooltip is $(item_property ToolTip)"
 announced=$(grep -c 'member=XAyatanaNewLabel' "$session_dir/monitor" || true)
 ((announced >= 2)) || fail "$announced new labels announced in two counted minutes"
-ok "at '$(title "$window")' the label reads $(item_property XAyatanaLabel), announced at each minute"
+[ "$(item_property XAyatanaLabelGuide)" = "<'59 min'>" ] ||
+    fail "at '$(title "$window")' the label's guide is $(item_property XAyatanaLabelGuide)"
+ok "at '$(title "$window")' the label reads $(item_property XAyatanaLabel), announced at each minute, its guide '59 min'"
 
 layout=$(gdbus call --session --dest "$(item)" --object-path /MenuBar --method com.canonical.dbusmenu.GetLayout -- 0 -1 '[]')
 [[ "$layout" == *"{'label': <'Show KelVora'>}"*"{'label': <'Quit KelVora'>}"* ]] || fail "the item's menu: $layout"
@@ -141,3 +136,13 @@ toggle_status_item
 wait_until 5 item_shown || fail "no status item once switched on again"
 close_and_expect_success "$window" $pid
 ok "on, off and on again across restarts, as left"
+
+# before the first counted minute, on a clock of real speed, the label is as empty as the title's
+# minutes, and has no guide
+start_kelvora "@2026-12-16 09:26:50"
+wait_until 5 item_shown || fail "the status item did not come back at the next start"
+[[ "$(title "$window")" == *" M: S:"* ]] && [ "$(item_property XAyatanaLabel)" = "<''>" ] &&
+    [ "$(item_property XAyatanaLabelGuide)" = "<''>" ] && [[ "$(title "$window")" == *" M: S:"* ]] ||
+    fail "at '$(title "$window")' the label is $(item_property XAyatanaLabel), its guide $(item_property XAyatanaLabelGuide)"
+ok "at '$(title "$window")' the label and its guide are empty"
+close_and_expect_success "$window" $pid
