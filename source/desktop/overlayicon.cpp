@@ -68,10 +68,13 @@ QFont overlayFont(int pixelHeight)
     return font;
 }
 
-// The pixels that @p text covers when drawn with @p font, relative to the point it is drawn at.
-// Drawn and looked at, not measured: font engines' boxes differ from their ink by a pixel or two
-// at these sizes (Windows' own by up to four at 200 %).
-QRect inkOf(const QString &text, const QFont &font)
+// what covers a pixel at least half, so that it stands out of the plate, not a smoothed stroke's fringe
+constexpr int strongAlpha = 128;
+
+// The pixels that @p text covers when drawn with @p font, relative to the point it is drawn at, by
+// @p leastAlpha or more. Drawn and looked at, not measured: font engines' boxes differ from their
+// ink by a pixel or two at these sizes (Windows' own by up to four at 200 %).
+QRect inkOf(const QString &text, const QFont &font, int leastAlpha = 1)
 {
     const int room = 4 * QFontInfo(font).pixelSize();
     QImage scratch(room, room, QImage::Format_ARGB32_Premultiplied);
@@ -85,7 +88,7 @@ QRect inkOf(const QString &text, const QFont &font)
     QRect inked;
     for (int y = 0; y < scratch.height(); ++y) {
         for (int x = 0; x < scratch.width(); ++x) {
-            if (qAlpha(scratch.pixel(x, y)) != 0) {
+            if (qAlpha(scratch.pixel(x, y)) >= leastAlpha) {
                 inked |= QRect(x, y, 1, 1);
             }
         }
@@ -143,11 +146,21 @@ Line fittingLine(const QString &number, QChar unit, const QSize &room)
 }
 
 // Whether every unit's widest text, set in one line, keeps its digits readable in @p room: one
-// form for all a run passes through at a size, so that the mark does not change its look with the unit.
+// form for all a run passes through at a size, so that the mark does not change its look with the
+// unit. Counted in the rows that the digits cover strongly: under Wine, Windows' font engine set
+// "45m" at 20 pixels with digits 7 rows tall and "22m" with 6 covered strongly.
 bool lineKeepsDigitsReadable(const QSize &room)
 {
+    const QFont probe = overlayFont(room.height());
+    QString widest = u"0"_qs;
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        if (inkOf(QString(QChar(digit)), probe).width() > inkOf(widest, probe).width()) {
+            widest = QChar(digit);
+        }
+    }
     for (const UnitMark &mark : unitMarks) {
-        if (fittingLine(u"00"_qs, QChar(mark.symbol), room).number.height() < readableDigitRows) {
+        const Line line = fittingLine(widest + widest, QChar(mark.symbol), room);
+        if (inkOf(widest + widest, line.font, strongAlpha).height() < readableDigitRows) {
             return false;
         }
     }
