@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QHash>
 #include <QPainter>
 
 #include <array>
@@ -145,26 +146,34 @@ Line fittingLine(const QString &number, QChar unit, const QSize &room)
     return lineOf(number, unit, overlayFont(1));
 }
 
-// Whether every unit's widest text, set in one line, keeps its digits readable in @p room: one
+bool digitsReadableInLine(const QString &number, QChar unit, const QSize &room)
+{
+    return inkOf(number, fittingLine(number, unit, room).font, strongAlpha).height() >= readableDigitRows;
+}
+
+// Whether every unit's widest texts, set in one line, keep their digits readable in @p room: one
 // form for all a run passes through at a size, so that the mark does not change its look with the
-// unit. Counted in the rows that the digits cover strongly: under Wine, Windows' font engine set
-// "45m" at 20 pixels with digits 7 rows tall and "22m" with 6 covered strongly.
+// unit. Counted in the rows that the digits cover strongly, for each digit doubled: under Wine,
+// Windows' font engine set "45m" at 20 pixels with digits 7 such rows tall and "22m" with 6. The
+// answer depends on the room alone, and a taskbar asks for one or two sizes.
 bool lineKeepsDigitsReadable(const QSize &room)
 {
-    const QFont probe = overlayFont(room.height());
-    QString widest = u"0"_qs;
-    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
-        if (inkOf(QString(QChar(digit)), probe).width() > inkOf(widest, probe).width()) {
-            widest = QChar(digit);
+    static QHash<QSize, bool> known;
+    const auto found = known.constFind(room);
+    if (found != known.cend()) {
+        return *found;
+    }
+    bool readable = true;
+    for (char16_t digit = u'0'; digit <= u'9' && readable; ++digit) {
+        for (const UnitMark &mark : unitMarks) {
+            if (!digitsReadableInLine(QString(2, QChar(digit)), QChar(mark.symbol), room)) {
+                readable = false;
+                break;
+            }
         }
     }
-    for (const UnitMark &mark : unitMarks) {
-        const Line line = fittingLine(widest + widest, QChar(mark.symbol), room);
-        if (inkOf(widest + widest, line.font, strongAlpha).height() < readableDigitRows) {
-            return false;
-        }
-    }
-    return true;
+    known.insert(room, readable);
+    return readable;
 }
 
 // the ink's own box centred in the room, on whole pixels
@@ -230,7 +239,8 @@ QImage overlayIcon(const QString &text, int side)
     const std::optional<UnitMark> mark = text.isEmpty() ? std::nullopt : unitMarkOf(text.back());
     if (!mark) {
         drawText(painter, text, room);
-    } else if (lineKeepsDigitsReadable(room.size())) {
+    } else if (lineKeepsDigitsReadable(room.size())
+        && digitsReadableInLine(text.chopped(1), text.back(), room.size())) {
         drawLine(painter, text.chopped(1), text.back(), room);
     } else {
         drawStacked(painter, text.chopped(1), *mark, room);
