@@ -171,6 +171,12 @@ start_kelvora() {
     pid=$!
     wait_for_kelvora_window
 }
+# The clock's next minute would be the run's first counted one: the kill comes well before it, however
+# long a busy machine takes to bring the window up (seen: a minute counted between the two).
+early_in_the_minute() {
+    [ "$(date +%-S)" -lt 20 ]
+}
+wait_until 60 early_in_the_minute
 start_kelvora
 "$wine" taskkill /F /IM kelvora.exe >/dev/null 2>&1 || fail "taskkill /F did not end the program"
 # quiet, or bash says "Killed" when it notices
