@@ -101,7 +101,8 @@ Result writeFolding(const QString &path, const Folding &folding)
     if (!file.open(QIODevice::WriteOnly)) {
         return Failure::onFile(nativePath(path), file.errorString());
     }
-    QByteArray data = QByteArray::number(folding.historySize) + '\n' + QByteArray::number(folding.fileNames.size()) + '\n';
+    QByteArray data
+        = QByteArray::number(folding.historySize) + '\n' + QByteArray::number(folding.fileNames.size()) + '\n';
     for (const QString &name : folding.fileNames) {
         data += name.toUtf8() + '\n';
     }
@@ -190,7 +191,8 @@ QString putAside(const QFileInfo &runFile, QLockFile &lock)
     const bool moved = QFile::rename(runFile.filePath(), aside);
     dropLeftLock(lock);
     if (!moved) {
-        return RunsText::tr("the run's file %1 holds no run, and cannot be put aside").arg(nativePath(runFile.filePath()));
+        return RunsText::tr("the run's file %1 holds no run, and cannot be put aside")
+            .arg(nativePath(runFile.filePath()));
     }
     return RunsText::tr("the run's file %1 holds no run; it is kept aside as %2")
         .arg(nativePath(runFile.filePath()), nativePath(aside));
@@ -315,6 +317,20 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
     dropLocksWithoutRuns(running);
     folded.lostRuns = lostRunsOf(taken);
     return folded;
+}
+
+QStringList runFilesFoldedInto(QFile &history, qint64 upTo, const QString &historyFolder)
+{
+    const QString path = foldingPath(QDir(runningFolder(historyFolder)));
+    if (!history.isOpen() || !QFile::exists(path)) {
+        return {};
+    }
+    const ResultOf<Folding> folding = readFolding(path);
+    // lines that reach past what the reader reads are not in its history yet
+    if (!folding || folding->historySize + folding->lines.size() > upTo || !isAppended(history, *folding)) {
+        return {};
+    }
+    return folding->fileNames;
 }
 
 LostRunsFold::LostRunsFold(const QString &historyFolder, QObject *parent)
