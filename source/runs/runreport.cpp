@@ -129,59 +129,73 @@ QByteArray csvLine(const RunRecord &run)
 }
 
 // @p text as a JSON string, as Qt's JSON document writes it: UTF-8, with the quote, the backslash
-// and the control characters escaped.
+// and the control characters escaped, and a lone half of a surrogate pair as its number. Written
+// byte by byte, as a million runs make some ten million strings.
 void addJsonString(QByteArray &json, QStringView text)
 {
     constexpr char hexDigits[] = "0123456789abcdef";
-    json += '"';
+    // the most that a UTF-16 unit takes: "\u00XX" or "\uXXXX"
+    constexpr qsizetype mostBytes = 6;
+    const qsizetype start = json.size();
+    json.resize(start + 2 + mostBytes * text.size());
+    char *out = json.data() + start;
+    const auto escaped = [&out, &hexDigits](char16_t c, int digits) {
+        *out++ = '\\';
+        *out++ = 'u';
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            *out++ = shift >= 4 * digits ? '0' : hexDigits[(c >> shift) & 0xf];
+        }
+    };
+    *out++ = '"';
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= 0x80) {
-            const bool pair = QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-            if (pair || !QChar::isSurrogate(c)) {
-                json += text.sliced(i, pair ? 2 : 1).toUtf8();
-                i += pair ? 1 : 0;
-            } else {
-                json += "\\u";
-                for (int shift = 12; shift >= 0; shift -= 4) {
-                    json += hexDigits[(c >> shift) & 0xf];
-                }
+        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
+            *out++ = char(c);
+        } else if (c < 0x80) {
+            *out++ = '\\';
+            switch (c) {
+            case u'"':
+            case u'\\':
+                *out++ = char(c);
+                break;
+            case u'\b':
+                *out++ = 'b';
+                break;
+            case u'\f':
+                *out++ = 'f';
+                break;
+            case u'\n':
+                *out++ = 'n';
+                break;
+            case u'\r':
+                *out++ = 'r';
+                break;
+            case u'\t':
+                *out++ = 't';
+                break;
+            default:
+                --out;
+                escaped(c, 2);
             }
-            continue;
-        }
-        switch (c) {
-        case u'"':
-            json += "\\\"";
-            break;
-        case u'\\':
-            json += "\\\\";
-            break;
-        case u'\b':
-            json += "\\b";
-            break;
-        case u'\f':
-            json += "\\f";
-            break;
-        case u'\n':
-            json += "\\n";
-            break;
-        case u'\r':
-            json += "\\r";
-            break;
-        case u'\t':
-            json += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                json += "\\u00";
-                json += hexDigits[c >> 4];
-                json += hexDigits[c & 0xf];
-            } else {
-                json += char(c);
-            }
+        } else if (c < 0x800) {
+            *out++ = char(0xc0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3f));
+        } else if (!QChar::isSurrogate(c)) {
+            *out++ = char(0xe0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3f));
+            *out++ = char(0x80 | (c & 0x3f));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t u = QChar::surrogateToUcs4(c, text[++i].unicode());
+            *out++ = char(0xf0 | (u >> 18));
+            *out++ = char(0x80 | ((u >> 12) & 0x3f));
+            *out++ = char(0x80 | ((u >> 6) & 0x3f));
+            *out++ = char(0x80 | (u & 0x3f));
+        } else {
+            escaped(c, 4);
         }
     }
-    json += '"';
+    *out++ = '"';
+    json.truncate(out - json.constData());
 }
 
 void addJsonText(QByteArray &json, const std::optional<QString> &text)
@@ -201,7 +215,9 @@ public:
     JsonMembers(QByteArray &json, int level) : m_json(json), m_indent(4 * level, ' ') { }
     QByteArray &next(QStringView name)
     {
-        m_json += m_first ? QByteArray() : QByteArray(",\n");
+        if (!m_first) {
+            m_json += ",\n";
+        }
         m_first = false;
         m_json += m_indent;
         addJsonString(m_json, name);
