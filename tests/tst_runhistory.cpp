@@ -151,10 +151,36 @@ private:
     QString historyPath() const { return m_state->filePath(u"runs.csv"_qs); }
     QString runningFile(const RunRecord &run) const;
     QString putLeftRun(const RunRecord &run, const QByteArray &lock) const;
+    struct StoppedFold {
+        QStringList files;
+        QList<QByteArray> runLines;
+        QByteArray lines;
+        QByteArray note;
+    };
+    StoppedFold putStoppedFold(int left, qsizetype historySize) const;
 
     std::unique_ptr<QTemporaryDir> m_state;
     std::unique_ptr<QTemporaryDir> m_counting;
 };
+
+// Leaves in running/ @p left runs of a crash loop, the process gone, as a fold found them; returns
+// their files, the lines it appends for them to a history of @p historySize bytes, and its note.
+TestRunHistory::StoppedFold TestRunHistory::putStoppedFold(int left, qsizetype historySize) const
+{
+    const QByteArray goneLock = lockOfGone(goneProcessId());
+    StoppedFold fold;
+    QByteArray names;
+    for (int i = 0; i < left; ++i) {
+        RunRecord run = runIn(m_counting->path(), lostStart.addSecs(i * 10));
+        fold.files.append(putLeftRun(run, goneLock));
+        names += QFileInfo(fold.files.last()).fileName().toUtf8() + '\n';
+        run.end = RunEnd::Unexpected;
+        fold.runLines.append(runRecordLine(run));
+        fold.lines += fold.runLines.last();
+    }
+    fold.note = QByteArray::number(historySize) + '\n' + QByteArray::number(left) + '\n' + names + fold.lines;
+    return fold;
+}
 
 void TestRunHistory::init()
 {
@@ -664,19 +690,11 @@ void TestRunHistory::foldStoppedAfterItsAppendFinished()
     QFETCH(int, runsBefore);
     QFETCH(bool, damaged);
 
-    const QByteArray goneLock = lockOfGone(goneProcessId());
     constexpr int left = 3;
-    QByteArray note = QByteArray::number(before.size()) + '\n' + QByteArray::number(left) + '\n';
-    QByteArray lines;
-    QList<QByteArray> runLines;
-    for (int i = 0; i < left; ++i) {
-        RunRecord run = runIn(m_counting->path(), lostStart.addSecs(i * 10));
-        note += QFileInfo(putLeftRun(run, goneLock)).fileName().toUtf8() + '\n';
-        run.end = RunEnd::Unexpected;
-        runLines.append(runRecordLine(run));
-        lines += runLines.last();
-    }
-    put(m_state->filePath(u"running/folding"_qs), note + lines);
+    const StoppedFold fold = putStoppedFold(left, before.size());
+    const QByteArray &lines = fold.lines;
+    const QList<QByteArray> &runLines = fold.runLines;
+    put(m_state->filePath(u"running/folding"_qs), fold.note);
     put(historyPath(), appended ? before + between + lines : before);
 
     const FoldedRuns folded = foldLostRuns(m_state->path());
@@ -723,22 +741,14 @@ void TestRunHistory::foldStoppedShortReadOnce()
     QFETCH(bool, noteKept);
     QFETCH(bool, folderWritable);
 
-    const QByteArray goneLock = lockOfGone(goneProcessId());
     constexpr int left = 5;
     const QByteArray before
         = runRecordHeader() + runRecordLine(runIn(u"/home/ann"_qs, lostStart.addDays(-1), RunEnd::Closed));
-    QByteArray note = QByteArray::number(before.size()) + '\n' + QByteArray::number(left) + '\n';
-    QByteArray lines;
-    QStringList files;
-    for (int i = 0; i < left; ++i) {
-        RunRecord run = runIn(m_counting->path(), lostStart.addSecs(i * 10));
-        files.append(putLeftRun(run, goneLock));
-        note += QFileInfo(files.last()).fileName().toUtf8() + '\n';
-        run.end = RunEnd::Unexpected;
-        lines += runRecordLine(run);
-    }
+    const StoppedFold fold = putStoppedFold(left, before.size());
+    const QByteArray &lines = fold.lines;
+    const QStringList &files = fold.files;
     if (noteKept) {
-        put(m_state->filePath(u"running/folding"_qs), note + lines);
+        put(m_state->filePath(u"running/folding"_qs), fold.note);
     }
     put(historyPath(), appended ? before + lines : before);
     for (int i = 0; i < filesRemoved; ++i) {
