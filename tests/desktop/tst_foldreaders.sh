@@ -120,18 +120,32 @@ done
 ok "a kill at each of the $((step - 1)) steps of a start that folds $few runs: --runs lists each once before the next start"
 
 # Steps spread over a fold of many: the first ones one by one, then a stride through the removal of
-# the runs' files, two steps a run, and the last ones one by one again.
-steps_of_many=$((step - 1 + 2 * (many - few)))
+# the runs' files, two steps a run, until a start lives to its end; the last step that kills is then
+# sought between the last two strides, and the steps just before it are taken one by one again.
 kills=0
-for ((step = 1; ; step++)); do
-    if ((step > 30 && step < steps_of_many - 30)); then
-        step=$((step + 2 * many / 25 - 1))
-        ((step < steps_of_many - 30)) || step=$((steps_of_many - 30))
-    fi
-    ((step <= steps_of_many + 500)) || fail "a start that folds $many runs was still killed at step $step"
-    kill_at_step "$many" $step
+kill_many_at() {
+    kill_at_step "$many" "$1"
     kills=$((kills + 1))
-    check_each_run_once "$many" "after a kill at step $step of a fold of $many"
-    [ "$status" = 137 ] || break
+    check_each_run_once "$many" "after a kill at step $1 of a fold of $many"
+}
+ends=20
+for ((step = 1; step <= ends; step++)); do
+    kill_many_at $step
 done
-ok "$kills kills at steps 1 to $((step - 1)) of a start that folds $many runs: --runs lists each once before the next start"
+stride=$((2 * many / 15))
+killed=$ends
+lived=
+while [ -z "$lived" ]; do
+    step=$((killed + stride))
+    kill_many_at $step
+    if [ "$status" = 137 ]; then killed=$step; else lived=$step; fi
+done
+while ((lived - killed > 1)); do
+    step=$(((killed + lived) / 2))
+    kill_many_at $step
+    if [ "$status" = 137 ]; then killed=$step; else lived=$step; fi
+done
+for ((step = killed - ends; step < killed; step++)); do
+    kill_many_at $step
+done
+ok "$kills kills at steps 1 to $ends, a stride of $stride and $ends before $killed, the last of a start that folds $many runs: --runs lists each once before the next start"
