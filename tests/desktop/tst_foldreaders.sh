@@ -119,8 +119,8 @@ while :; do
 done
 ok "a kill at each of the $((step - 1)) steps of a start that folds $few runs: --runs lists each once before the next start"
 
-# Steps spread over a fold of many: the first ones one by one, then a stride through the removal of
-# the runs' files, two steps a run, until a start lives to its end; the last step that kills is then
+# Steps spread over a fold of many: the first ones one by one, then a stride through the fold's
+# reading and removal of the runs' files and locks, four steps a run, until a start lives to its end; the last step that kills is then
 # sought between the last two strides, and the steps just before it are taken one by one again.
 kills=0
 kill_many_at() {
