@@ -802,6 +802,9 @@ void TestRunHistory::readDuringFoldsCountsEachRunOnce()
         QCOMPARE(read.runs.size(), left);
         QCOMPARE(starts.size(), left);
         ++reads;
+        // a reader holds the history's lock while it reads running/, which takes a slow system
+        // (Wine) long: reads back to back would leave the fold no moment to take it
+        QThread::msleep(50);
     }
     QCOMPARE(lost.load(), left);
 }
