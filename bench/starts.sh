@@ -29,28 +29,12 @@ runs=100000
 left=10000
 
 source "$bench_dir/../tests/desktop/session.sh"
+source "$bench_dir/histories.sh"
 start_session
 mkdir "$session_dir/count"
 cd "$session_dir/count"
 
-# A history of many runs as KelVora writes them: a run every 90 minutes back from now, most closed
-# after an hour, every tenth lost, each in one of a few folders.
-awk -v runs=$runs -v now="$(date +%s)" -v home="$HOME" 'BEGIN {
-    print "started,last_minute,running_time,ended,end,folder"
-    for (i = runs; i >= 1; i--) {
-        start = now - i * 5400
-        last = start + 29 + 59 * 60
-        started = strftime("%Y-%m-%dT%H:%M:%S+00:00", start, 1)
-        minute = strftime("%Y-%m-%dT%H:%M:%S+00:00", last, 1)
-        folder = home "/folder" (i % 7)
-        if (i % 10 == 0) {
-            printf "%s,%s,\" Days: Hours: Mins:60 Secs:59\",,unexpected,%s\n", started, minute, folder
-        } else {
-            ended = strftime("%Y-%m-%dT%H:%M:%S+00:00", last + 20, 1)
-            printf "%s,%s,\" Days: Hours: Mins:60 Secs:59\",%s,closed,%s\n", started, minute, ended, folder
-        }
-    }
-}' >"$session_dir/many.csv"
+many_runs $runs "$HOME" "$session_dir/many.csv"
 
 # What a crash loop in one folder leaves: a file and a lock for each run in running/, its process
 # long gone, each run killed in its first minute.

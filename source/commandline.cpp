@@ -76,8 +76,12 @@ int printRuns(RunsFormat format)
     QCoreApplication app(argc, argv);
     installTranslations(app);
 
-    const RunsRead read = readRuns(runHistoryFolder());
-    std::fputs(runsReport(read, format).constData(), stdout);
+    RunsReader reader(runHistoryFolder());
+    const RunsRead read = writeRunsReport(reader, format, [](QByteArrayView bytes) {
+        std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stdout);
+        // a reader at the other end of a pipe gets each block as it is made
+        std::fflush(stdout);
+    });
     if (const QString damage = read.damage(); !damage.isEmpty()) {
         std::fprintf(stderr, "kelvora: %s\n", qUtf8Printable(damage));
     }

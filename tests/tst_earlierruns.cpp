@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QLockFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -25,6 +27,12 @@
 #include <QTest>
 #include <QWindow>
 #include <QtMath>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -201,6 +209,7 @@ private Q_SLOTS:
     void openedTwiceIsOneWindow();
     void followsRunsElsewhere();
     void followsItsOwnRun();
+    void showsRunKilledMeanwhile();
     void screenReaderCells_data();
     void screenReaderCells();
     void screenReaderFiguresAndPicture();
@@ -617,6 +626,73 @@ void TestEarlierRuns::followsRunsElsewhere()
     QCOMPARE(table->model()->rowCount(), 0);
     QVERIFY(history.open());
     QCOMPARE(table->model()->rowCount(), 1);
+}
+
+// A run killed while the window is open leaves its files as they were; the window learns of it from
+// its lock, which no process holds any more, within a few seconds.
+void TestEarlierRuns::showsRunKilledMeanwhile()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a process of this test holds a run's lock by flock(1), which Windows does not have");
+#else
+    RunsFixture history({morning});
+    const QDir running(history.folder().filePath(u"running"_qs));
+    QVERIFY(running.mkpath(u"."_qs));
+    const QString lockPath = running.filePath(u"4321-1797421590000.lock"_qs);
+    QFile lock(lockPath);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    // another process holds the run's lock as a KelVora does, by the system's lock on the file, until
+    // it is killed; its input kept open, so that it waits, and closed with its end
+    QProcess holder;
+    holder.start(u"flock"_qs, {u"--no-fork"_qs, lockPath, u"cat"_qs});
+    if (!holder.waitForStarted()) {
+        QSKIP("no flock(1) here, which util-linux has");
+    }
+    // Qt's own lock text, with the holder's number and name in place of this process's: Qt takes a
+    // lock whose process bears another name for one left by a process whose number came round
+    QTemporaryDir other;
+    QLockFile own(other.filePath(u"own.lock"_qs));
+    QVERIFY(own.tryLock());
+    QFile ownFile(own.fileName());
+    QVERIFY(ownFile.open(QIODevice::ReadOnly));
+    QList<QByteArray> fields = ownFile.readAll().split('\n');
+    QVERIFY(fields.size() > 2);
+    fields[0] = QByteArray::number(holder.processId());
+    fields[1] = "cat";
+    const QByteArray text = fields.join('\n');
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QCOMPARE(lock.write(text), text.size());
+    lock.close();
+    RunRecord run;
+    run.started = at(12, 17, 9, 40, 5);
+    run.folder = u"/home/ann/elsewhere"_qs;
+    QFile runFile(running.filePath(u"4321-1797421590000.run"_qs));
+    QVERIFY(runFile.open(QIODevice::WriteOnly));
+    QVERIFY(runFile.write(runRecordHeader() + runRecordLine(run)) > 0);
+    runFile.close();
+    const auto isHeld = [&lockPath] {
+        const int file = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+        const bool held = file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) != 0;
+        if (file >= 0) {
+            ::close(file);
+        }
+        return held;
+    };
+    QTRY_VERIFY(isHeld());
+
+    EarlierRunsWindow *window = history.open();
+    QVERIFY(window);
+    auto *table = window->findChild<QTableView *>(u"runs"_qs);
+    const int howItEnded = int(RunColumn::HowItEnded);
+    QCOMPARE(cell(table, 0, howItEnded), u"Running"_qs);
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    QElapsedTimer killed;
+    killed.start();
+    QTRY_COMPARE_WITH_TIMEOUT(cell(table, 0, howItEnded), u"Unexpected"_qs, 5000);
+    qDebug("shown as ended unexpectedly %lld ms after the kill", killed.elapsed());
+#endif
 }
 
 void TestEarlierRuns::followsItsOwnRun()

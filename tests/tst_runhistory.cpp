@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -151,6 +152,9 @@ private Q_SLOTS:
     void crashLoopFoldedOnce();
     void foldStoppedAfterItsAppendFinished_data();
     void foldStoppedAfterItsAppendFinished();
+    void foldStoppedShortReadOnce_data();
+    void foldStoppedShortReadOnce();
+    void readDuringFoldsCountsEachRunOnce();
     void runFileWithoutRunPutAside_data();
     void runFileWithoutRunPutAside();
     void runOfAnEarlierBootFolded();
@@ -162,10 +166,36 @@ private:
     QString historyPath() const { return m_state->filePath(u"runs.csv"_qs); }
     QString runningFile(const RunRecord &run) const;
     QString putLeftRun(const RunRecord &run, const QByteArray &lock) const;
+    struct StoppedFold {
+        QStringList files;
+        QList<QByteArray> runLines;
+        QByteArray lines;
+        QByteArray note;
+    };
+    StoppedFold putStoppedFold(int left, qsizetype historySize) const;
 
     std::unique_ptr<QTemporaryDir> m_state;
     std::unique_ptr<QTemporaryDir> m_counting;
 };
+
+// Leaves in running/ @p left runs of a crash loop, the process gone, as a fold found them; returns
+// their files, the lines it appends for them to a history of @p historySize bytes, and its note.
+TestRunHistory::StoppedFold TestRunHistory::putStoppedFold(int left, qsizetype historySize) const
+{
+    const QByteArray goneLock = lockOfGone(goneProcessId());
+    StoppedFold fold;
+    QByteArray names;
+    for (int i = 0; i < left; ++i) {
+        RunRecord run = runIn(m_counting->path(), lostStart.addSecs(i * 10));
+        fold.files.append(putLeftRun(run, goneLock));
+        names += QFileInfo(fold.files.last()).fileName().toUtf8() + '\n';
+        run.end = RunEnd::Unexpected;
+        fold.runLines.append(runRecordLine(run));
+        fold.lines += fold.runLines.last();
+    }
+    fold.note = QByteArray::number(historySize) + '\n' + QByteArray::number(left) + '\n' + names + fold.lines;
+    return fold;
+}
 
 void TestRunHistory::init()
 {
@@ -675,19 +705,11 @@ void TestRunHistory::foldStoppedAfterItsAppendFinished()
     QFETCH(int, runsBefore);
     QFETCH(bool, damaged);
 
-    const QByteArray goneLock = lockOfGone(goneProcessId());
     constexpr int left = 3;
-    QByteArray note = QByteArray::number(before.size()) + '\n' + QByteArray::number(left) + '\n';
-    QByteArray lines;
-    QList<QByteArray> runLines;
-    for (int i = 0; i < left; ++i) {
-        RunRecord run = runIn(m_counting->path(), lostStart.addSecs(i * 10));
-        note += QFileInfo(putLeftRun(run, goneLock)).fileName().toUtf8() + '\n';
-        run.end = RunEnd::Unexpected;
-        runLines.append(runRecordLine(run));
-        lines += runLines.last();
-    }
-    put(m_state->filePath(u"running/folding"_qs), note + lines);
+    const StoppedFold fold = putStoppedFold(left, before.size());
+    const QByteArray &lines = fold.lines;
+    const QList<QByteArray> &runLines = fold.runLines;
+    put(m_state->filePath(u"running/folding"_qs), fold.note);
     put(historyPath(), appended ? before + between + lines : before);
 
     const FoldedRuns folded = foldLostRuns(m_state->path());
@@ -706,6 +728,101 @@ void TestRunHistory::foldStoppedAfterItsAppendFinished()
     const QList<RunRecord> runs = readRuns(m_state->path()).runs;
     QCOMPARE(runs.size(), runsBefore + left);
     QVERIFY(foldLostRuns(m_state->path()).lostRuns.isEmpty());
+}
+
+void TestRunHistory::foldStoppedShortReadOnce_data()
+{
+    QTest::addColumn<bool>("appended");
+    QTest::addColumn<int>("filesRemoved");
+    QTest::addColumn<bool>("noteKept");
+    QTest::addColumn<bool>("folderWritable");
+
+    for (const bool writable : {true, false}) {
+        const QByteArray where = writable ? "" : ", in a folder that cannot be written";
+        QTest::addRow("note written, nothing appended%s", where.constData()) << false << 0 << true << writable;
+        QTest::addRow("appended, no file removed%s", where.constData()) << true << 0 << true << writable;
+        QTest::addRow("appended, some files removed%s", where.constData()) << true << 2 << true << writable;
+        QTest::addRow("appended, every file removed%s", where.constData()) << true << 5 << true << writable;
+        QTest::addRow("appended, the files and the note removed%s", where.constData())
+            << true << 5 << false << writable;
+    }
+}
+
+// A fold killed at any step of its work, and the history read before any start finishes it: each
+// run is read once, from running/ or from runs.csv.
+void TestRunHistory::foldStoppedShortReadOnce()
+{
+    QFETCH(bool, appended);
+    QFETCH(int, filesRemoved);
+    QFETCH(bool, noteKept);
+    QFETCH(bool, folderWritable);
+
+    constexpr int left = 5;
+    const QByteArray before
+        = runRecordHeader() + runRecordLine(runIn(u"/home/ann"_qs, lostStart.addDays(-1), RunEnd::Closed));
+    const StoppedFold fold = putStoppedFold(left, before.size());
+    const QByteArray &lines = fold.lines;
+    const QStringList &files = fold.files;
+    if (noteKept) {
+        put(m_state->filePath(u"running/folding"_qs), fold.note);
+    }
+    put(historyPath(), appended ? before + lines : before);
+    for (int i = 0; i < filesRemoved; ++i) {
+        QVERIFY(QFile::remove(files[i]));
+        QVERIFY(QFile::remove(lockFileOf(files[i])));
+    }
+    const QFile::Permissions writable = QFile::permissions(m_state->path());
+    const auto restore = qScopeGuard([this, writable] { QFile::setPermissions(m_state->path(), writable); });
+    if (!folderWritable) {
+        QVERIFY(QFile::setPermissions(m_state->path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+
+    const RunsRead read = readRuns(m_state->path());
+    QCOMPARE(read.runs.size(), 1 + left);
+    QSet<QDateTime> starts;
+    for (const RunRecord &run : read.runs) {
+        starts.insert(run.started);
+    }
+    QCOMPARE(starts.size(), 1 + left);
+    QCOMPARE(endsOf(read.runs).count(RunEnd::Unexpected), left);
+    QVERIFY(read.damagedLines.isEmpty());
+}
+
+// Readers beside starts that fold the runs of a crash loop: none of them finds a run twice or misses
+// one, whether it reads before, during or after a fold.
+void TestRunHistory::readDuringFoldsCountsEachRunOnce()
+{
+    const QByteArray goneLock = lockOfGone(goneProcessId());
+    constexpr int left = 2000;
+    for (int i = 0; i < left; ++i) {
+        putLeftRun(runIn(m_counting->path(), lostStart.addSecs(i * 10)), goneLock);
+    }
+    std::atomic<bool> folded = false;
+    std::atomic<qsizetype> lost = 0;
+    QThread *fold = QThread::create([this, &folded, &lost] {
+        lost = foldLostRuns(m_state->path()).lostRuns.size();
+        folded = true;
+    });
+    const auto waitForFold = qScopeGuard([fold] {
+        fold->wait();
+        delete fold;
+    });
+    fold->start();
+    int reads = 0;
+    while (!folded || reads == 0) {
+        const RunsRead read = readRuns(m_state->path());
+        QSet<QDateTime> starts;
+        for (const RunRecord &run : read.runs) {
+            starts.insert(run.started);
+        }
+        QCOMPARE(read.runs.size(), left);
+        QCOMPARE(starts.size(), left);
+        ++reads;
+        // a reader holds the history's lock while it reads running/, which takes a slow system
+        // (Wine) long: reads back to back would leave the fold no moment to take it
+        QThread::msleep(50);
+    }
+    QCOMPARE(lost.load(), left);
 }
 
 void TestRunHistory::runFileWithoutRunPutAside_data()

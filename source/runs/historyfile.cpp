@@ -17,9 +17,6 @@ namespace
 {
 constexpr QStringView historyName = u"runs.csv";
 constexpr QStringView historyLockName = u"runs.lock";
-// A record is some 150 bytes, and a folder's name is at most a few thousand; a longer line is no
-// record, and is passed over without being held.
-constexpr qint64 longestLine = 64 * 1024;
 // What a start reads of the history's end, to learn whether it is whole and what its last record is.
 constexpr qint64 tailLength = 64 * 1024;
 // Another KelVora holds the history's lock for the milliseconds of one write; a start or an end
@@ -64,7 +61,7 @@ bool holdsNoRun(QByteArrayView line)
 
 void forEachLine(QFile &file, const std::function<void(qint64, QByteArrayView)> &take)
 {
-    QByteArray buffer(longestLine + 2, Qt::Uninitialized);
+    QByteArray buffer(longestRecordLine + 2, Qt::Uninitialized);
     qint64 number = 0;
     while (true) {
         const qint64 got = file.readLine(buffer.data(), buffer.size());
@@ -165,6 +162,16 @@ HistoryFile::HistoryFile(const QString &folder)
 QString HistoryFile::fileIn(const QString &folder)
 {
     return QDir(folder).filePath(historyName.toString());
+}
+
+Result HistoryFile::lock()
+{
+    return takeLock(m_lock, lockWait);
+}
+
+void HistoryFile::unlock()
+{
+    m_lock.unlock();
 }
 
 Result HistoryFile::openLocked()

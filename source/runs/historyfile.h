@@ -26,6 +26,10 @@ struct RunsText {
 /// @p path as the system writes paths, e.g. "C:\Users\ann" on Windows.
 QString nativePath(const QString &path);
 
+/// A record is some 150 bytes, and a folder's name is at most a few thousand; a longer line, in
+/// bytes, is no record, and is passed over without being held.
+constexpr qint64 longestRecordLine = 64 * 1024;
+
 /// Calls @p take with each line of @p file and its number from 1, the line end included; a line
 /// longer than any record comes as an empty view, as does a last line cut short of its line end.
 void forEachLine(QFile &file, const std::function<void(qint64, QByteArrayView)> &take);
@@ -71,6 +75,13 @@ public:
     /// lock /home/ann/.local/state/kelvora/runs.lock", or
     /// "/home/ann/.local/state/kelvora/runs.csv: it is a FIFO (named pipe), not a plain file".
     Result openLocked();
+
+    /// Takes the lock of the history alone, as openLocked() does, and makes nothing else: for a
+    /// reader, whose moment it holds still for the others. Fails as openLocked() does, e.g. in a
+    /// folder that cannot be written "cannot make the lock file
+    /// /home/ann/.local/state/kelvora/runs.lock: Permission denied".
+    Result lock();
+    void unlock();
 
     QFile &file() { return m_file; }
 

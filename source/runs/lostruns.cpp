@@ -363,6 +363,20 @@ FoldedRuns foldLostRuns(const QString &historyFolder)
     return folded;
 }
 
+QStringList runFilesFoldedInto(QFile &history, qint64 upTo, const QString &historyFolder)
+{
+    const QString path = foldingPath(QDir(runningFolder(historyFolder)));
+    if (!history.isOpen() || !QFile::exists(path)) {
+        return {};
+    }
+    const ResultOf<Folding> folding = readFolding(path);
+    // lines that reach past what the reader reads are not in its history yet
+    if (!folding || folding->historySize + folding->lines.size() > upTo || !isAppended(history, *folding)) {
+        return {};
+    }
+    return folding->fileNames;
+}
+
 LostRunsFold::LostRunsFold(const QString &historyFolder, QObject *parent)
     : QObject(parent), m_historyFolder(historyFolder)
 {

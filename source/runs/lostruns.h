@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
 class QThread;
 
 /// What a fold of the runs left in running/ did.
@@ -28,6 +29,12 @@ struct FoldedRuns {
 /// folding, starting and ending: each run is written once, a kill at any moment included. Call it
 /// before this run writes its folder's log, as that may hold a lost run's last minute.
 [[nodiscard]] FoldedRuns foldLostRuns(const QString &historyFolder);
+
+/// The names of the runs' files in running/ of @p historyFolder whose runs a fold that was stopped
+/// short has written into @p history already, within its first @p upTo bytes, e.g.
+/// {"4321-1797421590000.run"}: a reader takes those runs from the history alone, as the next fold
+/// will only remove their files. None where no fold was stopped after its append.
+QStringList runFilesFoldedInto(QFile &history, qint64 upTo, const QString &historyFolder);
 
 /// foldLostRuns() in a thread of its own, so that the window of a start does not wait for the
 /// thousands of runs a crash loop may leave. The program's end waits for it, as a fold stopped

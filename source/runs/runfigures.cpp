@@ -86,20 +86,25 @@ QString RunFigures::text() const
         .arg(count, durationText(longestMinutes), durationText(averageMinutes), durationText(totalMinutes));
 }
 
+void RunFigures::count(const RunRecord &run)
+{
+    const qint64 counted = run.countedMinutes();
+    ++runs;
+    unexpectedEnds += run.end == RunEnd::Unexpected ? 1 : 0;
+    longestMinutes = std::max(longestMinutes, counted);
+    // a total beyond counting stays at the largest number
+    if (qAddOverflow(totalMinutes, counted, &totalMinutes)) {
+        totalMinutes = std::numeric_limits<qint64>::max();
+    }
+    averageMinutes = totalMinutes / runs;
+}
+
 RunFigures runFigures(const QList<RunRecord> &runs)
 {
     RunFigures figures;
-    figures.runs = runs.size();
     for (const RunRecord &run : runs) {
-        const qint64 counted = run.countedMinutes();
-        figures.unexpectedEnds += run.end == RunEnd::Unexpected ? 1 : 0;
-        figures.longestMinutes = std::max(figures.longestMinutes, counted);
-        // a total beyond counting stays at the largest number
-        if (qAddOverflow(figures.totalMinutes, counted, &figures.totalMinutes)) {
-            figures.totalMinutes = std::numeric_limits<qint64>::max();
-        }
+        figures.count(run);
     }
-    figures.averageMinutes = figures.runs > 0 ? figures.totalMinutes / figures.runs : 0;
     return figures;
 }
 

@@ -37,6 +37,10 @@ struct RunFigures {
     qint64 averageMinutes = 0;
     qint64 totalMinutes = 0;
 
+    /// Counts @p run in, as the runs are read one by one: after a run of 60 minutes and one of
+    /// 30 that ended unexpectedly, 2 runs, 1 unexpected end, longest 60, average 45, total 90.
+    void count(const RunRecord &run);
+
     /// In one line, e.g. "12 runs, 3 ended unexpectedly; counted: longest 2 d 4 h 10 min, average
     /// 5 h 12 min, total 2 d 21 h 3 min".
     QString text() const;

@@ -5,6 +5,7 @@
 
 #include "historyfile.h"
 #include "locks.h"
+#include "lostruns.h"
 #include "plainfile.h"
 #include "runfiles.h"
 #include "runslogging.h"
@@ -17,6 +18,9 @@
 
 namespace
 {
+// what a reader of the history reads at once, in bytes
+constexpr qint64 readBlock = 1024 * 1024;
+
 Failure notKeptBecause(const Failure &failure)
 {
     return failure.toldAs(RunsText::tr("cannot keep this run in the history of runs: %1").arg(failure.text));
@@ -39,46 +43,161 @@ QString RunsRead::damage() const
 
 RunsRead readRuns(const QString &folder)
 {
+    RunsReader reader(folder);
     RunsRead read;
-    QFile history(HistoryFile::fileIn(folder));
-    read.historyPath = nativePath(history.fileName());
-    if (QFileInfo(history.fileName()).isDir()) {
-        read.opened = Failure::said(RunsText::tr("%1: Is a directory").arg(read.historyPath), read.historyPath);
-    } else if (const Result opened = history.exists()
-                   ? openPlainFile(history, QFile::encodeName(history.fileName()), QIODevice::ReadOnly)
-                   : Result::success();
-               !opened) {
-        // a FIFO would wait for a writer for good
-        read.opened = opened.failure();
-    } else if (history.isOpen()) {
-        forEachLine(history, [&read](qint64 number, QByteArrayView line) {
-            if (holdsNoRun(line)) {
-                return;
-            }
-            if (const std::optional<RunRecord> run = readRunRecordLine(line)) {
-                read.runs.append(*run);
-            } else {
-                read.damagedLines.append(number);
-            }
-        });
-    }
+    read.historyPath = reader.historyPath();
+    read.opened = reader.opened();
+    reader.forEachRun([&read](const RunRecord &run, qint64) { read.runs.append(run); },
+        [&read](qint64 line) { read.damagedLines.append(line); });
+    read.runs.append(reader.unfinished());
+    read.liveLocks = reader.liveLocks();
+    return read;
+}
 
-    QList<RunRecord> unfinished;
+bool hasLiveRunEnded(const QStringList &liveLocks)
+{
+    return std::any_of(liveLocks.cbegin(), liveLocks.cend(), [](const QString &path) {
+        QLockFile lock(path);
+        return !QFile::exists(path) || isRunLeft(lock);
+    });
+}
+
+RunsReader::RunsReader(const QString &folder) : m_history(HistoryFile::fileIn(folder))
+{
+    m_historyPath = nativePath(m_history.fileName());
+    // Held only while running/ is read and runs.csv measured: what is appended later lies beyond
+    // the size read, and the runs it moved are still among those read from running/.
+    HistoryFile moment(folder);
+    if (QFileInfo::exists(folder)) {
+        if (const Result still = moment.lock(); !still) {
+            qCDebug(lcRuns, "read without the history's lock: %s", qUtf8Printable(still.failure().text));
+        }
+    }
+    if (QFileInfo(m_history.fileName()).isDir()) {
+        m_opened = Failure::said(RunsText::tr("%1: Is a directory").arg(m_historyPath), m_historyPath);
+    } else if (m_history.exists()) {
+        // a FIFO would wait for a writer for good
+        if (const Result opened = openPlainFile(
+                m_history, QFile::encodeName(m_history.fileName()), QIODevice::ReadOnly | QIODevice::Unbuffered);
+            !opened) {
+            m_opened = opened.failure();
+        }
+    }
+    m_size = m_history.isOpen() ? m_history.size() : 0;
+    const QStringList folded = runFilesFoldedInto(m_history, m_size, folder);
+    const HistoryTail tail = m_history.isOpen() ? readTail(m_history) : HistoryTail();
+
     const QDir running(runningFolder(folder));
     for (const QFileInfo &runFile : runFilesIn(running)) {
+        if (folded.contains(runFile.fileName())) {
+            continue;
+        }
         const ResultOf<RunRecord> run = readRunFile(runFile.filePath());
         if (!run) {
             // a run's file that holds none is the next start's to put aside and tell the user of
             qCDebug(lcRuns, "passed over: %s", qUtf8Printable(run.failure().text));
             continue;
         }
-        QLockFile lock(running.filePath(runLockName(runFile.completeBaseName())));
-        unfinished.append(asItStands(*run, runFile, isRunLeft(lock)));
+        // one that wrote its end into runs.csv and was killed before it removed its file
+        if (run->end != RunEnd::Running && run->end != RunEnd::Unexpected && runRecordLine(*run) == tail.lastLine) {
+            continue;
+        }
+        const QString lockPath = running.filePath(runLockName(runFile.completeBaseName()));
+        QLockFile lock(lockPath);
+        const RunRecord record = asItStands(*run, runFile, isRunLeft(lock));
+        if (record.end == RunEnd::Running) {
+            m_liveLocks.append(lockPath);
+        }
+        m_unfinished.append(record);
     }
-    std::sort(unfinished.begin(), unfinished.end(),
+    std::sort(m_unfinished.begin(), m_unfinished.end(),
         [](const RunRecord &a, const RunRecord &b) { return a.started < b.started; });
-    read.runs.append(unfinished);
-    return read;
+}
+
+void RunsReader::forEachRun(
+    const std::function<void(const RunRecord &, qint64)> &take, const std::function<void(qint64)> &damaged)
+{
+    if (!m_history.isOpen() || !m_history.seek(0)) {
+        return;
+    }
+    qint64 number = 0;
+    const auto takeLine = [&](QByteArrayView line, qint64 at) {
+        ++number;
+        if (holdsNoRun(line)) {
+            return;
+        }
+        if (const std::optional<RunRecord> run = readRunRecordLine(line)) {
+            take(*run, at);
+        } else {
+            damaged(number);
+        }
+    };
+    // a line that the block before began, held only while it may still be a record
+    QByteArray begun;
+    qint64 begunAt = -1;
+    bool begunTooLong = false;
+    QByteArray block(readBlock, Qt::Uninitialized);
+    for (qint64 blockAt = 0; blockAt < m_size;) {
+        const qint64 got = m_history.read(block.data(), std::min(readBlock, m_size - blockAt));
+        if (got <= 0) {
+            break;
+        }
+        const QByteArrayView read(block.constData(), got);
+        for (qsizetype from = 0; from < got;) {
+            const qsizetype lineEnd = read.indexOf('\n', from);
+            const qsizetype next = lineEnd < 0 ? got : lineEnd + 1;
+            const QByteArrayView piece = read.sliced(from, next - from);
+            const qint64 pieceAt = blockAt + from;
+            from = next;
+            if (begunAt < 0 && lineEnd >= 0) {
+                takeLine(piece.size() > longestRecordLine + 1 ? QByteArrayView() : piece, pieceAt);
+                continue;
+            }
+            if (begunAt < 0) {
+                begunAt = pieceAt;
+                begun.clear();
+                begunTooLong = false;
+            }
+            begunTooLong = begunTooLong || begun.size() + piece.size() > longestRecordLine + 1;
+            if (!begunTooLong) {
+                begun += piece;
+            }
+            if (lineEnd >= 0) {
+                takeLine(begunTooLong ? QByteArrayView() : QByteArrayView(begun), begunAt);
+                begunAt = -1;
+            }
+        }
+        blockAt += got;
+    }
+    // a last line cut short of its line end holds no whole record, whatever it looks like
+    if (begunAt >= 0) {
+        takeLine({}, begunAt);
+    }
+}
+
+std::optional<RunRecord> RunsReader::runAt(qint64 at)
+{
+    const auto lineInBlock = [this, at]() -> std::optional<QByteArrayView> {
+        if (at < m_blockAt || at >= m_blockAt + m_block.size()) {
+            return std::nullopt;
+        }
+        const QByteArrayView rest = QByteArrayView(m_block).sliced(at - m_blockAt);
+        const qsizetype lineEnd = rest.indexOf('\n');
+        return lineEnd < 0 ? std::nullopt : std::optional(rest.first(lineEnd + 1));
+    };
+    std::optional<QByteArrayView> line = lineInBlock();
+    if (!line && at >= 0 && at < m_size) {
+        // newest first goes mostly from the history's end back: a block that ends with this line
+        // holds the lines asked for next
+        const qint64 from = at < m_blockAt ? std::max<qint64>(0, at + longestRecordLine + 2 - readBlock) : at;
+        if (!m_history.seek(from)) {
+            return std::nullopt;
+        }
+        m_block = m_history.read(std::min(readBlock, m_size - from));
+        m_blockAt = from;
+        line = lineInBlock();
+    }
+    return line ? readRunRecordLine(*line) : std::nullopt;
 }
 
 CurrentRun::CurrentRun(const QString &historyFolder, const QByteArray &countingFolder) : m_folder(historyFolder)

@@ -6,10 +6,14 @@
 #include "result.h"
 #include "runrecord.h"
 
+#include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -30,6 +34,8 @@ struct RunsRead {
     /// Whether runs.csv could be read, true also when there is none yet; else why not, e.g.
     /// "/home/ann/.local/state/kelvora/runs.csv: Permission denied".
     Result opened = Result::success();
+    /// The locks of the runs that counted when read, for hasLiveRunEnded().
+    QStringList liveLocks;
 
     /// What the damaged lines are, for a person, e.g. "Line 3 of /home/ann/.local/state/kelvora/runs.csv
     /// holds no run; it is kept as it is."; empty when there are none.
@@ -40,6 +46,55 @@ struct RunsRead {
 /// counts and as ended unexpectedly once it does not; either shows the last minute that its folder's
 /// log holds. Reads only: what is to be written for a lost run, the next start writes.
 RunsRead readRuns(const QString &folder);
+
+/// Whether a run whose lock is one of @p liveLocks (RunsRead::liveLocks) has ended since it was
+/// read, as closed or as killed: its lock is gone, or no process holds it. E.g. true a moment after
+/// the run of process 4321 was killed, whose lock is
+/// "/home/ann/.local/state/kelvora/running/4321-1797421590000.lock".
+bool hasLiveRunEnded(const QStringList &liveLocks);
+
+/// The history in a folder as it stood at one moment, read a run at a time: a history of years
+/// holds a million runs, more than is worth holding at once. The moment is taken under the
+/// history's lock, which the fold of lost runs and the end of each run hold while they write, so
+/// that a run moved from running/ into runs.csv meanwhile is read once, from one or the other;
+/// where the lock cannot be taken (a folder that cannot be written), the note of a fold stopped
+/// short tells which runs of running/ runs.csv holds already.
+class RunsReader
+{
+public:
+    /// Takes the moment of the history in @p folder; readRuns() reads it whole.
+    explicit RunsReader(const QString &folder);
+
+    /// runs.csv, as the system writes paths, e.g. "/home/ann/.local/state/kelvora/runs.csv".
+    const QString &historyPath() const { return m_historyPath; }
+    /// Whether runs.csv could be read, as RunsRead::opened.
+    const Result &opened() const { return m_opened; }
+    /// The runs of running/ that runs.csv did not hold at that moment, by their start.
+    const QList<RunRecord> &unfinished() const { return m_unfinished; }
+    /// The locks of the unfinished runs that counted then.
+    const QStringList &liveLocks() const { return m_liveLocks; }
+
+    /// Calls @p take with each run of runs.csv as it stood, oldest line first, and the byte its line
+    /// begins at, e.g. 52 for the run after the header; and @p damaged with the number of each line
+    /// that holds no run, counted from 1.
+    void forEachRun(
+        const std::function<void(const RunRecord &, qint64)> &take, const std::function<void(qint64)> &damaged);
+    /// The run whose line begins at byte @p at, as forEachRun() gave it; nothing where none does.
+    /// Cheapest from the newest line to the oldest, the order in which a person reads them.
+    std::optional<RunRecord> runAt(qint64 at);
+
+private:
+    QString m_historyPath;
+    Result m_opened = Result::success();
+    QFile m_history;
+    // how much of runs.csv the moment holds
+    qint64 m_size = 0;
+    QList<RunRecord> m_unfinished;
+    QStringList m_liveLocks;
+    // what runAt() read last
+    QByteArray m_block;
+    qint64 m_blockAt = 0;
+};
 
 /// This process's run in the history of runs in a folder: its start, its last counted minute and
 /// how it ends. Runs in other folders, and in other processes, keep theirs in the same history at

@@ -6,6 +6,9 @@
 #include "runhistory.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+
+#include <functional>
 
 #include <optional>
 
@@ -28,3 +31,11 @@ std::optional<RunsFormat> runsFormatNamed(QStringView name);
 /// holds the problem, with "runs" and "figures" null.
 /// Times carry their UTC offset; the end is one of closed, session-ended, unexpected, running.
 QByteArray runsReport(const RunsRead &read, RunsFormat format);
+
+/// The same report of the history that @p reader reads, handed to @p write a block at a time as it
+/// is made, and holding no more than 16 bytes a run meanwhile: the CSV's header and the JSON's
+/// first line at once, the rest once the history has been read through for its order, its figures
+/// and the table's widths. Returns what the read found, but for the runs (RunsRead::runs is
+/// empty): its damaged lines and whether the history could be read. E.g. for a history of
+/// 1,000,000 runs, 150 MB, some 30 MB of memory and a few seconds.
+RunsRead writeRunsReport(RunsReader &reader, RunsFormat format, const std::function<void(QByteArrayView)> &write);

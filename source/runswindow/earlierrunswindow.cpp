@@ -26,6 +26,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace
 {
 constexpr std::array<const char16_t *, 5> figureNames {u"runs", u"unexpectedEnds", u"longest", u"average", u"total"};
@@ -36,6 +38,8 @@ constexpr int focusFrame = 2;
 constexpr int columnPadding = 4;
 // from the first change of the history to its read
 constexpr std::chrono::milliseconds settleTime {250};
+// how soon a run killed while the window is open shows as ended unexpectedly, at the latest
+constexpr std::chrono::seconds liveRunsCheckTime {2};
 
 // The style marks the current cell only after a key has moved the focus, and then faintly on a
 // selected row; this marks it always, a frame in the colour of the cell's text.
@@ -151,7 +155,16 @@ EarlierRunsWindow::EarlierRunsWindow(const QString &historyFolder, const Clock &
         }
     };
     connect(m_historyWatch, &QFileSystemWatcher::fileChanged, this, readSoon);
-    connect(m_historyWatch, &QFileSystemWatcher::directoryChanged, this, readSoon);
+    connect(m_historyWatch, &QFileSystemWatcher::directoryChanged, this, [this, readSoon](const QString &path) {
+        // the folder changes with each lock of the history taken, a read's own among them: only a
+        // history or a running/ made meanwhile is news there
+        if (path != m_folder || isHistoryUnwatched()) {
+            readSoon();
+        }
+    });
+    m_liveRunsCheck = new QTimer(this);
+    m_liveRunsCheck->setInterval(liveRunsCheckTime);
+    connect(m_liveRunsCheck, &QTimer::timeout, this, &EarlierRunsWindow::checkLiveRuns);
 }
 
 EarlierRunsWindow::~EarlierRunsWindow()
@@ -166,6 +179,8 @@ void EarlierRunsWindow::readHistory()
 {
     // a file that was replaced or made since the last read is watched from now on
     watchHistory();
+    // until this read shows, the runs that the last one found counting are its to tell of
+    m_liveLocks.clear();
     const quint64 number = ++m_readNumber;
     auto read = std::make_shared<Read>();
     QThread *reader = QThread::create([read, folder = m_folder, now = m_clock.now()] { read->take(folder, now); });
@@ -187,15 +202,37 @@ void EarlierRunsWindow::readHistory()
     reader->start();
 }
 
+namespace
+{
+// the folder for a history made meanwhile, runs.csv for an end, running/ for a start or an end
+QStringList historyParts(const QString &folder)
+{
+    return {folder, HistoryFile::fileIn(folder), runningFolder(folder)};
+}
+} // namespace
+
 void EarlierRunsWindow::watchHistory()
 {
-    // the folder for a history made meanwhile, runs.csv for an end, running/ for a start or an end
-    const QStringList parts {m_folder, HistoryFile::fileIn(m_folder), runningFolder(m_folder)};
     const QStringList watched = m_historyWatch->files() + m_historyWatch->directories();
-    for (const QString &part : parts) {
+    for (const QString &part : historyParts(m_folder)) {
         if (!watched.contains(part) && QFileInfo::exists(part)) {
             m_historyWatch->addPath(part);
         }
+    }
+}
+
+bool EarlierRunsWindow::isHistoryUnwatched() const
+{
+    const QStringList watched = m_historyWatch->files() + m_historyWatch->directories();
+    const QStringList parts = historyParts(m_folder);
+    return std::any_of(parts.cbegin(), parts.cend(),
+        [&watched](const QString &part) { return !watched.contains(part) && QFileInfo::exists(part); });
+}
+
+void EarlierRunsWindow::checkLiveRuns()
+{
+    if (!m_liveLocks.isEmpty() && hasLiveRunEnded(m_liveLocks)) {
+        readHistory();
     }
 }
 
@@ -232,6 +269,10 @@ void EarlierRunsWindow::keepPlace(const Place &place)
 
 void EarlierRunsWindow::showRead(Read &read)
 {
+    m_liveLocks = read.history.liveLocks;
+    if (!m_liveRunsCheck->isActive()) {
+        m_liveRunsCheck->start();
+    }
     const QString note = historyNote(read.history);
     m_note->setText(note);
     m_note->setVisible(!note.isEmpty());
@@ -264,6 +305,8 @@ void EarlierRunsWindow::closeEvent(QCloseEvent *event)
         m_historyWatch->removePaths(watched);
     }
     m_readSoon->stop();
+    m_liveRunsCheck->stop();
+    m_liveLocks.clear();
     // a history of years is megabytes, not to be kept while the window is away; the next opening
     // reads it afresh
     ++m_readNumber;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -49,6 +50,8 @@ private:
     struct Place;
     void showRead(Read &read);
     void watchHistory();
+    bool isHistoryUnwatched() const;
+    void checkLiveRuns();
     Place placeOfFocus() const;
     void keepPlace(const Place &place);
 
@@ -62,6 +65,9 @@ private:
     QFileSystemWatcher *m_historyWatch = nullptr;
     // a run's end writes the history and then removes its own file: one read for both
     QTimer *m_readSoon = nullptr;
+    // a run killed leaves its files as they were: only its lock, let go, tells
+    QTimer *m_liveRunsCheck = nullptr;
+    QStringList m_liveLocks;
     QList<QThread *> m_readers;
     // only the latest read shows; one that a close or a later read overtook is dropped
     quint64 m_readNumber = 0;
