@@ -132,15 +132,15 @@
     </message>
     <message>
         <source>kelvora: this desktop shows no status area for the running time. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: dieser Desktop zeigt keinen Statusbereich für die Laufzeit an. %1</translation>
     </message>
     <message>
         <source>This desktop shows no status area</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Desktop zeigt keinen Statusbereich an</translation>
     </message>
     <message>
         <source>The running time cannot show there. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Laufzeit kann dort nicht angezeigt werden. %1</translation>
     </message>
 </context>
 <context>
@@ -163,38 +163,38 @@
     </message>
     <message>
         <source>cannot take the lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sperre %1 kann nicht gesetzt werden: %2</translation>
     </message>
 </context>
 <context>
     <name>PlainFile</name>
     <message>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein FIFO (benannte Pipe)</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Gerätedatei</translation>
     </message>
     <message>
         <source>a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Verzeichnis</translation>
     </message>
     <message>
         <source>no plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Spezialdatei</translation>
     </message>
     <message>
         <source>it is %1, not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist %1, keine reguläre Datei</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist ein Verzeichnis</translation>
     </message>
 </context>
 <context>
@@ -374,11 +374,11 @@
     </message>
     <message>
         <source>%1 is %2, not a plain file; the runs left in %3 are not written into the history while it is there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, keine reguläre Datei; die in %3 verbliebenen Läufe werden nicht in die Chronik geschrieben, solange es dort liegt</translation>
     </message>
     <message>
         <source>%1 is %2, not a plain file; it is left as it is, and so is its run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, keine reguläre Datei; es bleibt, wie es ist, und sein Lauf ebenso</translation>
     </message>
 </context>
 <context>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufzeitprotokoll kann nicht geschrieben werden: %1. Die Zählung läuft weiter; in %2 bleibt die letzte Zeile erhalten.</translation>
     </message>
 </context>
 <context>
@@ -561,11 +561,11 @@
     <name>StatusAreaChoice</name>
     <message>
         <source>On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator). The item shows as soon as it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie unter GNOME die Erweiterung AppIndicator hinzu (Debian-Paket gnome-shell-extension-appindicator). Das Symbol erscheint, sobald sie läuft.</translation>
     </message>
     <message>
         <source>Add a system tray to the desktop&apos;s panel. The item shows as soon as there is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie der Leiste des Desktops einen Statusbereich (System-Tray) hinzu. Das Symbol erscheint, sobald es einen gibt.</translation>
     </message>
 </context>
 <context>

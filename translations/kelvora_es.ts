@@ -132,15 +132,15 @@
     </message>
     <message>
         <source>kelvora: this desktop shows no status area for the running time. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: este escritorio no muestra ningún área de notificación para el tiempo de ejecución. %1</translation>
     </message>
     <message>
         <source>This desktop shows no status area</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no muestra ningún área de notificación</translation>
     </message>
     <message>
         <source>The running time cannot show there. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo de ejecución no puede mostrarse allí. %1</translation>
     </message>
 </context>
 <context>
@@ -163,38 +163,38 @@
     </message>
     <message>
         <source>cannot take the lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede obtener el bloqueo %1: %2</translation>
     </message>
 </context>
 <context>
     <name>PlainFile</name>
     <message>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>un FIFO (tubería con nombre)</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>un directorio</translation>
     </message>
     <message>
         <source>no plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo especial</translation>
     </message>
     <message>
         <source>it is %1, not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, no un archivo normal</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>es un directorio</translation>
     </message>
 </context>
 <context>
@@ -374,11 +374,11 @@
     </message>
     <message>
         <source>%1 is %2, not a plain file; the runs left in %3 are not written into the history while it is there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2, no un archivo normal; las ejecuciones que quedan en %3 no se escriben en el historial mientras siga ahí</translation>
     </message>
     <message>
         <source>%1 is %2, not a plain file; it is left as it is, and so is its run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2, no un archivo normal; se deja tal cual, y su ejecución también</translation>
     </message>
 </context>
 <context>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el registro de tiempo de ejecución: %1. El conteo continúa; %2 conserva su última línea.</translation>
     </message>
 </context>
 <context>
@@ -561,11 +561,11 @@
     <name>StatusAreaChoice</name>
     <message>
         <source>On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator). The item shows as soon as it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>En GNOME, añada la extensión AppIndicator (paquete de Debian gnome-shell-extension-appindicator). El icono aparece en cuanto esté en funcionamiento.</translation>
     </message>
     <message>
         <source>Add a system tray to the desktop&apos;s panel. The item shows as soon as there is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada una bandeja del sistema al panel del escritorio. El icono aparece en cuanto haya una.</translation>
     </message>
 </context>
 <context>

@@ -132,15 +132,15 @@
     </message>
     <message>
         <source>kelvora: this desktop shows no status area for the running time. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: ce bureau n’affiche aucune zone de notification pour la durée. %1</translation>
     </message>
     <message>
         <source>This desktop shows no status area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n’affiche aucune zone de notification</translation>
     </message>
     <message>
         <source>The running time cannot show there. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée ne peut pas s’y afficher. %1</translation>
     </message>
 </context>
 <context>
@@ -163,38 +163,38 @@
     </message>
     <message>
         <source>cannot take the lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de prendre le verrou %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>PlainFile</name>
     <message>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>un FIFO (tube nommé)</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique</translation>
     </message>
     <message>
         <source>a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>no plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier spécial</translation>
     </message>
     <message>
         <source>it is %1, not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est %1, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>est un dossier</translation>
     </message>
 </context>
 <context>
@@ -374,11 +374,11 @@
     </message>
     <message>
         <source>%1 is %2, not a plain file; the runs left in %3 are not written into the history while it is there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2, pas un fichier ordinaire ; les exécutions restées dans %3 ne sont pas écrites dans l’historique tant qu’il s’y trouve</translation>
     </message>
     <message>
         <source>%1 is %2, not a plain file; it is left as it is, and so is its run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2, pas un fichier ordinaire ; il est laissé tel quel, de même que son exécution</translation>
     </message>
 </context>
 <context>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le journal de durée : %1. Le décompte continue ; %2 garde sa dernière ligne.</translation>
     </message>
 </context>
 <context>
@@ -561,11 +561,11 @@
     <name>StatusAreaChoice</name>
     <message>
         <source>On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator). The item shows as soon as it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous GNOME, ajoutez l’extension AppIndicator (paquet Debian gnome-shell-extension-appindicator). L’icône s’affiche dès qu’elle est active.</translation>
     </message>
     <message>
         <source>Add a system tray to the desktop&apos;s panel. The item shows as soon as there is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez une zone de notification au panneau du bureau. L’icône s’affiche dès qu’il y en a une.</translation>
     </message>
 </context>
 <context>

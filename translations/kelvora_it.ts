@@ -132,15 +132,15 @@
     </message>
     <message>
         <source>kelvora: this desktop shows no status area for the running time. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: questo desktop non mostra alcuna area di notifica per il tempo di esecuzione. %1</translation>
     </message>
     <message>
         <source>This desktop shows no status area</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop non mostra alcuna area di notifica</translation>
     </message>
     <message>
         <source>The running time cannot show there. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo di esecuzione non può essere mostrato lì. %1</translation>
     </message>
 </context>
 <context>
@@ -163,38 +163,38 @@
     </message>
     <message>
         <source>cannot take the lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile acquisire il blocco %1: %2</translation>
     </message>
 </context>
 <context>
     <name>PlainFile</name>
     <message>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>una FIFO (pipe con nome)</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>una directory</translation>
     </message>
     <message>
         <source>no plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>un file speciale</translation>
     </message>
     <message>
         <source>it is %1, not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1, non un file regolare</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>è una directory</translation>
     </message>
 </context>
 <context>
@@ -374,11 +374,11 @@
     </message>
     <message>
         <source>%1 is %2, not a plain file; the runs left in %3 are not written into the history while it is there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è %2, non un file regolare; le esecuzioni rimaste in %3 non vengono scritte nella cronologia finché resta lì</translation>
     </message>
     <message>
         <source>%1 is %2, not a plain file; it is left as it is, and so is its run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è %2, non un file regolare; resta così com’è, e così pure la sua esecuzione</translation>
     </message>
 </context>
 <context>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il registro del tempo di esecuzione: %1. Il conteggio continua; %2 conserva l’ultima riga.</translation>
     </message>
 </context>
 <context>
@@ -561,11 +561,11 @@
     <name>StatusAreaChoice</name>
     <message>
         <source>On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator). The item shows as soon as it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su GNOME, aggiungi l’estensione AppIndicator (pacchetto Debian gnome-shell-extension-appindicator). L’icona compare non appena è attiva.</translation>
     </message>
     <message>
         <source>Add a system tray to the desktop&apos;s panel. The item shows as soon as there is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un vassoio di sistema al pannello del desktop. L’icona compare non appena ce n’è uno.</translation>
     </message>
 </context>
 <context>

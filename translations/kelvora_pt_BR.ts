@@ -132,15 +132,15 @@
     </message>
     <message>
         <source>kelvora: this desktop shows no status area for the running time. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: esta área de trabalho não mostra nenhuma área de notificação para o tempo de execução. %1</translation>
     </message>
     <message>
         <source>This desktop shows no status area</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta área de trabalho não mostra nenhuma área de notificação</translation>
     </message>
     <message>
         <source>The running time cannot show there. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo de execução não pode ser mostrado ali. %1</translation>
     </message>
 </context>
 <context>
@@ -163,38 +163,38 @@
     </message>
     <message>
         <source>cannot take the lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível obter a trava %1: %2</translation>
     </message>
 </context>
 <context>
     <name>PlainFile</name>
     <message>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>um FIFO (pipe nomeado)</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>um soquete</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo</translation>
     </message>
     <message>
         <source>a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>um diretório</translation>
     </message>
     <message>
         <source>no plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo especial</translation>
     </message>
     <message>
         <source>it is %1, not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>é %1, não um arquivo comum</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>é um diretório</translation>
     </message>
 </context>
 <context>
@@ -374,11 +374,11 @@
     </message>
     <message>
         <source>%1 is %2, not a plain file; the runs left in %3 are not written into the history while it is there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é %2, não um arquivo comum; as execuções deixadas em %3 não são gravadas no histórico enquanto ele estiver lá</translation>
     </message>
     <message>
         <source>%1 is %2, not a plain file; it is left as it is, and so is its run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é %2, não um arquivo comum; ele é deixado como está, assim como a sua execução</translation>
     </message>
 </context>
 <context>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>Cannot write the running-time log: %1. Counting goes on; %2 keeps its last line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o registro de tempo de execução: %1. A contagem continua; %2 mantém a sua última linha.</translation>
     </message>
 </context>
 <context>
@@ -561,11 +561,11 @@
     <name>StatusAreaChoice</name>
     <message>
         <source>On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator). The item shows as soon as it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>No GNOME, adicione a extensão AppIndicator (pacote Debian gnome-shell-extension-appindicator). O ícone aparece assim que ela estiver ativa.</translation>
     </message>
     <message>
         <source>Add a system tray to the desktop&apos;s panel. The item shows as soon as there is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione uma bandeja do sistema ao painel da área de trabalho. O ícone aparece assim que houver uma.</translation>
     </message>
 </context>
 <context>

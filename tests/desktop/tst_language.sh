@@ -49,11 +49,14 @@ notified() {
     grep -q 'string "Das Laufzeitprotokoll kann nicht geschrieben werden"' "$session_dir/monitor"
 }
 wait_until 15 notified || fail "no German notice of the log: $(grep -A6 'member=Notify' "$session_dir/monitor")"
-body=$(grep -o "string \"$session_dir/blocked/kelvora.log: [^\"]*\"" "$session_dir/monitor" | head -1)
-[[ "$body" == *"Die Zählung läuft weiter; die Datei behält ihre letzte Zeile.\"" ]] || fail "the notice's body: $body"
+# what failed and why first, the path after, as a notification list that cuts the body still shows them
+body=$(grep -o 'string "Das Laufzeitprotokoll kann nicht geschrieben werden: [^"]*"' "$session_dir/monitor" | head -1) ||
+    fail "no German body of the log's notice: $(grep -A6 'member=Notify' "$session_dir/monitor")"
+[[ "$body" == "string \"Das Laufzeitprotokoll kann nicht geschrieben werden: Ist ein Verzeichnis. Die Zählung läuft weiter; in $session_dir/blocked/kelvora.log bleibt die letzte Zeile erhalten.\"" ]] ||
+    fail "the notice's body: $body"
 grep -q "^kelvora: das Laufzeitprotokoll .*kelvora.log kann nicht geschrieben werden: " "$session_dir/stderr" ||
     fail "standard error says: $(cat "$session_dir/stderr")"
-ok "the log's notice: Das Laufzeitprotokoll kann nicht geschrieben werden: ${body#string }"
+ok "the log's notice: ${body#string }"
 ok "standard error: $(head -1 "$session_dir/stderr")"
 
 # Debian's Python, which has pyatspi, whatever python3 comes first on the PATH
