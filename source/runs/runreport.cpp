@@ -158,13 +158,13 @@ QByteArray csvLine(const RunRecord &run)
 // byte by byte, as a million runs make some ten million strings.
 void addJsonString(QByteArray &json, QStringView text)
 {
-    constexpr char hexDigits[] = "0123456789abcdef";
+    static constexpr char hexDigits[] = "0123456789abcdef";
     // the most that a UTF-16 unit takes: "\u00XX" or "\uXXXX"
     constexpr qsizetype mostBytes = 6;
     const qsizetype start = json.size();
     json.resize(start + 2 + mostBytes * text.size());
     char *out = json.data() + start;
-    const auto escaped = [&out, &hexDigits](char16_t c, int digits) {
+    const auto escaped = [&out](char16_t c, int digits) {
         *out++ = '\\';
         *out++ = 'u';
         for (int shift = 12; shift >= 0; shift -= 4) {
