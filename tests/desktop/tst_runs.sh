@@ -233,11 +233,14 @@ export XDG_STATE_HOME=$session_dir/term-state
 history=$XDG_STATE_HOME/kelvora/runs.csv
 mkdir "$session_dir/term"
 cd "$session_dir/term"
-# the program holds SIGHUP, SIGINT and SIGTERM (bits 1, 2 and 15 of the mask) from its first instruction
-holds_session_signals() {
-    local mask
-    mask=$(sed -n 's/^SigBlk:\t//p' "/proc/$1/status" 2>/dev/null)
-    [ -n "$mask" ] && (((0x$mask & 0x4003) == 0x4003))
+# The program holds SIGHUP, SIGINT and SIGTERM (bits 1, 2 and 15 of the mask) from its first
+# instruction until its session's end catches them. A busy machine may leave this poll behind the
+# hold (seen on two cores): then the signals are caught already.
+takes_session_signals() {
+    local held caught
+    held=$(sed -n 's/^SigBlk:\t//p' "/proc/$1/status" 2>/dev/null)
+    caught=$(sed -n 's/^SigCgt:\t//p' "/proc/$1/status" 2>/dev/null)
+    [ -n "$held" ] && [ -n "$caught" ] && (((0x$held & 0x4003) == 0x4003 || (0x$caught & 0x4003) == 0x4003))
 }
 starts=0
 for ms in $(seq 0 2 100); do
@@ -245,9 +248,9 @@ for ms in $(seq 0 2 100); do
     pid=$!
     # polled without a pause, as a pause would be the first milliseconds that this is about
     deadline=$((${EPOCHREALTIME/./} + 10000000))
-    until holds_session_signals $pid; do
+    until takes_session_signals $pid; do
         ((${EPOCHREALTIME/./} < deadline)) && ! has_ended $pid ||
-            fail "the start does not hold SIGTERM from its first instruction (SigBlk $(grep SigBlk "/proc/$pid/status"))"
+            fail "the start neither holds nor catches SIGTERM: $(grep -E 'Sig(Blk|Cgt)' "/proc/$pid/status" | tr '\n' ' ')"
     done
     [ "$ms" = 0 ] || sleep "$(printf '0.%03d' "$ms")"
     kill -TERM $pid
