@@ -119,9 +119,18 @@ void showRunningTimeAtAGlance(frmKelVora &window, Preferences &preferences)
     QObject::connect(&window, &frmKelVora::minuteCounted, status,
         [showCounted](const LoggedMinute &minute) { showCounted(minute.countedMinutes()); });
 
+    DesktopNotifier *notifier = desktopNotifier(window.windowIcon(), status);
+    // before the item is first shown, which may find no room at once; the setting stays as the user
+    // chose it, for a status area added later or on another desktop
+    QObject::connect(status, &StatusItem::nowhereToShow, notifier, [notifier](const QString &advice) {
+        std::fprintf(stderr, "%s\n",
+            qUtf8Printable(
+                StartText::tr("kelvora: this desktop shows no status area for the running time. %1").arg(advice)));
+        notifier->notify(StartText::tr("This desktop shows no status area"),
+            StartText::tr("The running time cannot show there. %1").arg(advice), DesktopNotifier::Weight::Warning);
+    });
     window.setStatusItemShown(preferences.statusItemShown());
     status->setShown(preferences.statusItemShown());
-    DesktopNotifier *notifier = desktopNotifier(window.windowIcon(), status);
     QObject::connect(&window, &frmKelVora::statusItemToggled, status, [&preferences, status, notifier](bool shown) {
         status->setShown(shown);
         if (const Result kept = preferences.setStatusItemShown(shown); !kept) {
@@ -130,14 +139,6 @@ void showRunningTimeAtAGlance(frmKelVora &window, Preferences &preferences)
             notifier->notify(StartText::tr("KelVora cannot keep this setting for its next start"), asSentence(problem),
                 DesktopNotifier::Weight::Warning);
         }
-    });
-    // the setting stays as the user chose it, for a status area added later or on another desktop
-    QObject::connect(status, &StatusItem::nowhereToShow, notifier, [notifier](const QString &advice) {
-        std::fprintf(stderr, "%s\n",
-            qUtf8Printable(
-                StartText::tr("kelvora: this desktop shows no status area for the running time. %1").arg(advice)));
-        notifier->notify(StartText::tr("This desktop shows no status area"),
-            StartText::tr("The running time cannot show there. %1").arg(advice), DesktopNotifier::Weight::Warning);
     });
     QObject::connect(status, &StatusItem::activated, &window, [&window] { window.comeUp(activationOfRequestNow()); });
     QObject::connect(status, &StatusItem::quitRequested, &window, &QWidget::close);

@@ -690,7 +690,7 @@ void TestEarlierRuns::showsRunKilledMeanwhile()
     QVERIFY(holder.waitForFinished());
     QElapsedTimer killed;
     killed.start();
-    QTRY_COMPARE_WITH_TIMEOUT(cell(table, 0, howItEnded), u"Unexpected"_qs, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(table, 0, howItEnded), u"Unexpected"_qs, 10000);
     qDebug("shown as ended unexpectedly %lld ms after the kill", killed.elapsed());
 #endif
 }

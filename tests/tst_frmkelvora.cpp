@@ -315,12 +315,15 @@ void TestFrmKelVora::restoreArmsAutoMinimiseOnce()
     QVERIFY2(timer2->isActive(), "a restore arms the auto-minimise without waiting for the next second");
     QVERIFY(timer2->remainingTime() > 14900);
 
-    // at least one pass on a changed second runs meanwhile; it must leave the countdown alone
-    const QString secondBefore = label(window, "lblDiplay_3")->text();
-    QTRY_VERIFY_WITH_TIMEOUT(label(window, "lblDiplay_3")->text() != secondBefore, 1500);
-    QTest::qWait(50);
+    // Passes on two changed seconds run meanwhile and must leave the countdown alone; the second of
+    // them comes a whole second after the restore, so a countdown restarted by it stands out, however
+    // soon after the restore the clock's first second changed.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QString secondBefore = label(window, "lblDiplay_3")->text();
+        QTRY_VERIFY_WITH_TIMEOUT(label(window, "lblDiplay_3")->text() != secondBefore, 5000);
+    }
     QVERIFY(timer2->isActive());
-    QVERIFY2(timer2->remainingTime() < 14900, qPrintable(QString::number(timer2->remainingTime())));
+    QVERIFY2(timer2->remainingTime() < 14000, qPrintable(QString::number(timer2->remainingTime())));
 }
 
 void TestFrmKelVora::restoreAgainGetsFullCountdown()

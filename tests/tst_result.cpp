@@ -14,7 +14,6 @@ class TestResult : public QObject
 private Q_SLOTS:
     void failureTexts_data();
     void failureTexts();
-    void toldAsKeepsTheParts();
     void reasonFirst_data();
     void reasonFirst();
     void truthIsSuccess();
@@ -35,6 +34,11 @@ void TestResult::failureTexts_data()
     QTest::newRow("the system's refusal is told after the path")
         << Failure::onFile(u"/tmp/kelvora.log"_qs, u"Is a directory"_qs) << u"/tmp/kelvora.log: Is a directory"_qs
         << u"/tmp/kelvora.log"_qs << u"Is a directory"_qs << u"/tmp/kelvora.log: Is a directory"_qs;
+    QTest::newRow("told within a caller's words, it keeps its parts")
+        << Failure::onFile(u"/tmp/runs.csv"_qs, u"No space left on device"_qs)
+               .toldAs(u"cannot write to /tmp/runs.csv: No space left on device"_qs)
+        << u"/tmp/runs.csv: No space left on device"_qs << u"/tmp/runs.csv"_qs << u"No space left on device"_qs
+        << u"cannot write to /tmp/runs.csv: No space left on device"_qs;
 }
 
 void TestResult::failureTexts()
@@ -44,16 +48,6 @@ void TestResult::failureTexts()
     QTEST(failure.path, "path");
     QTEST(failure.reason, "reason");
     QTEST(failure.text, "text");
-}
-
-void TestResult::toldAsKeepsTheParts()
-{
-    const Failure told = Failure::onFile(u"/tmp/runs.csv"_qs, u"No space left on device"_qs)
-                             .toldAs(u"cannot write to /tmp/runs.csv: No space left on device"_qs);
-    QCOMPARE(told.text, u"cannot write to /tmp/runs.csv: No space left on device"_qs);
-    QCOMPARE(told.what, u"/tmp/runs.csv: No space left on device"_qs);
-    QCOMPARE(told.path, u"/tmp/runs.csv"_qs);
-    QCOMPARE(told.reason, u"No space left on device"_qs);
 }
 
 void TestResult::reasonFirst_data()

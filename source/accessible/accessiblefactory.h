@@ -14,6 +14,3 @@ template<typename Type> bool isClass(const QString &className)
     return className == QLatin1StringView(Type::staticMetaObject.className());
 }
 
-/// Installs @p factory for the interfaces that assistive technologies ask for, the first time it is
-/// given; a second call with the same factory, e.g. from a second window, changes nothing.
-void installFactoryOnce(QAccessible::InterfaceFactory factory);

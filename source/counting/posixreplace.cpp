@@ -149,7 +149,8 @@ Result replaceFile(const QString &path, const std::function<QByteArray()> &conte
     // for good, nor to be replaced by a file; a folder the system refuses in its own words.
     struct stat target {
     };
-    if (::stat(name.constData(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
+    const bool exists = ::stat(name.constData(), &target) == 0;
+    if (exists && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
         return Failure::onFile(path, noPlainFileReason(whatIsNoPlainFile(name)));
     }
     QByteArray made;
@@ -163,10 +164,8 @@ Result replaceFile(const QString &path, const std::function<QByteArray()> &conte
         return rewriteInPlace(path, name, content(), createError);
     }
     // the log keeps the permissions it was given
-    struct stat existing {
-    };
-    if (::stat(name.constData(), &existing) == 0) {
-        ::fchmod(fd, existing.st_mode & 07777);
+    if (exists) {
+        ::fchmod(fd, target.st_mode & 07777);
     }
     if (!writeAll(fd, content()) || ::fsync(fd) != 0) {
         return givenUp(path, errno, fd, made);

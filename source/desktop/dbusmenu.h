@@ -88,12 +88,6 @@ public:
     bool AboutToShow(int id);
     QList<int> AboutToShowGroup(const QList<int> &ids, QList<int> &idErrors);
 
-Q_SIGNALS:
-    void ItemsPropertiesUpdated(
-        const QList<MenuItemProperties> &updatedProps, const QList<MenuItemPropertyNames> &removedProps);
-    void LayoutUpdated(uint revision, int parent);
-    void ItemActivationRequested(int id, uint timestamp);
-
 private:
     QAction *action(int id) const;
     QVariantMap properties(int id) const;

@@ -80,7 +80,7 @@ void StatusAreaChoice::setShown(bool shown)
 {
     m_shown = shown;
     showWhereThereIsRoom();
-    if (shown && !m_watcherRuns && !xembedTrayRuns() && !m_nowhereSaid) {
+    if (shown && !m_nowhereSaid && !m_watcherRuns && !xembedTrayRuns()) {
         m_nowhereSaid = true;
         const QString advice = onGnome()
             ? tr("On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator). "

@@ -92,12 +92,7 @@ public:
     void Scroll(int delta, const QString &orientation);
 
 Q_SIGNALS:
-    void NewTitle();
-    void NewIcon();
-    void NewAttentionIcon();
-    void NewOverlayIcon();
     void NewToolTip();
-    void NewStatus(const QString &status);
     void XAyatanaNewLabel(const QString &label, const QString &guide);
 
 private Q_SLOTS:

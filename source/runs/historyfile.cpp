@@ -169,17 +169,12 @@ Result HistoryFile::lock()
     return takeLock(m_lock, lockWait);
 }
 
-void HistoryFile::unlock()
-{
-    m_lock.unlock();
-}
-
 Result HistoryFile::openLocked()
 {
     if (Result made = makeHistoryFolder(m_folder); !made) {
         return made;
     }
-    if (Result locked = takeLock(m_lock, lockWait); !locked) {
+    if (Result locked = lock(); !locked) {
         return locked;
     }
     // unbuffered, so that a record goes to the file in one write

@@ -81,7 +81,6 @@ public:
     /// folder that cannot be written "cannot make the lock file
     /// /home/ann/.local/state/kelvora/runs.lock: Permission denied".
     Result lock();
-    void unlock();
 
     QFile &file() { return m_file; }
 

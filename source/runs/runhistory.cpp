@@ -242,8 +242,11 @@ Result CurrentRun::keep()
         m_lock->setStaleLockTime(0);
         if (const Result locked = takeLock(*m_lock); !locked) {
             const Failure &failure = locked.failure();
-            return notKeptBecause(Failure::said(
-                RunsText::tr("cannot make %1: %2").arg(failure.path, failure.reason), failure.path, failure.reason));
+            // a lock that another process holds has no system's reason, and says so in its own words
+            return notKeptBecause(failure.reason.isEmpty()
+                    ? failure
+                    : Failure::said(RunsText::tr("cannot make %1: %2").arg(failure.path, failure.reason), failure.path,
+                        failure.reason));
         }
     }
     if (const Result written = writeRunFile(QDir(running).filePath(runFileName(m_key)), m_run, true); !written) {

@@ -26,5 +26,6 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 
 void installRunsAccessibleInterfaces()
 {
-    installFactoryOnce(&interfaceFor);
+    // Qt installs a factory once, however often it is asked to
+    QAccessible::installFactory(&interfaceFor);
 }

@@ -109,5 +109,6 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 
 void installAccessibleInterfaces()
 {
-    installFactoryOnce(&interfaceFor);
+    // Qt installs a factory once, however often it is asked to
+    QAccessible::installFactory(&interfaceFor);
 }

@@ -221,10 +221,13 @@ grep -q "runs.csv: it is a FIFO (named pipe), not a plain file" "$session_dir/st
 [ -n "$(ls -A "$XDG_STATE_HOME/kelvora/running")" ] ||
     fail "the run's end, which the history could not take, is not kept in running/"
 status=0
-timeout 1 env -u DISPLAY "$kelvora" --runs >/dev/null 2>"$session_dir/fifo.err" || status=$?
+# a FIFO waits for a writer for good: a report still reading after 30 s has waited on it
+asked=$EPOCHREALTIME
+timeout 30 env -u DISPLAY "$kelvora" --runs >/dev/null 2>"$session_dir/fifo.err" || status=$?
+took=$(seconds_since "$asked")
 [ "$status" = 1 ] && grep -q "cannot read the history of runs .*runs.csv: it is a FIFO" "$session_dir/fifo.err" ||
-    fail "--runs on a FIFO: status $status (124: still reading after 1 s), says '$(cat "$session_dir/fifo.err")'"
-ok "a FIFO as runs.csv and kelvora.log: counted, closed with status 0, said: $(sort -u "$session_dir/stderr" | tr '\n' ' ')"
+    fail "--runs on a FIFO: status $status (124: still reading after 30 s), says '$(cat "$session_dir/fifo.err")'"
+ok "a FIFO as runs.csv and kelvora.log: counted, closed with status 0, --runs ended in $took s, said: $(sort -u "$session_dir/stderr" | tr '\n' ' ')"
 
 # SIGTERM at any moment of a start, from the program's first instruction (before that the system
 # loads its libraries, which no program can take over), ends it with status 0 and its run written,

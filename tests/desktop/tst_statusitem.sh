@@ -139,7 +139,8 @@ ok "on, off and on again across restarts, as left"
 
 # before the first counted minute, on a clock of real speed, the label is as empty as the title's
 # minutes, and has no guide
-start_kelvora "@2026-12-16 09:26:50"
+# some 55 s before the first counted minute, for a busy machine to bring the window and the item up
+start_kelvora "@2026-12-16 09:27:05"
 wait_until 5 item_shown || fail "the status item did not come back at the next start"
 [[ "$(title "$window")" == *" M: S:"* ]] && [ "$(item_property XAyatanaLabel)" = "<''>" ] &&
     [ "$(item_property XAyatanaLabelGuide)" = "<''>" ] && [[ "$(title "$window")" == *" M: S:"* ]] ||

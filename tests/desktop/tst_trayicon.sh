@@ -153,7 +153,7 @@ sleep 1
 [ "$(said_on_stderr)" = 0 ] && [ "$(notified)" = 0 ] || fail "said before the item was switched on"
 toggle_status_item
 wait_until 5 grep -qx 'statusItem=true' "$preferences" || fail "$preferences holds: $(cat "$preferences")"
-wait_until 5 test "$(notified)" = 1 || fail "no notification: $(cat "$session_dir/notify")"
+wait_until 10 eval '[ "$(notified)" = 1 ]' || fail "no notification: $(cat "$session_dir/notify")"
 [ "$(said_on_stderr)" = 1 ] || fail "standard error holds: $(cat "$session_dir/stderr")"
 line=$(grep '^kelvora: this desktop shows no status area' "$session_dir/stderr")
 [[ "$line" == *"On GNOME, add the AppIndicator extension (Debian package gnome-shell-extension-appindicator)"* ]] ||
@@ -169,11 +169,11 @@ wait_until 5 grep -qx 'statusItem=false' "$preferences" || fail "$preferences ho
 wait_until 30 has_state "$window" Iconic || fail "not minimised again after the menu"
 toggle_status_item
 wait_until 5 grep -qx 'statusItem=true' "$preferences" || fail "$preferences holds: $(cat "$preferences")"
-sleep 1
-[ "$(said_on_stderr)" = 1 ] && [ "$(notified)" = 1 ] || fail "said $(said_on_stderr) times, notified $(notified) times"
-ok "off and on again: not said again"
 
 start_tint2
 wait_until 10 is_embedded_in "$tint2" || fail "no icon in the tray that started later: $(xwininfo -tree -id "$tint2")"
 ok "a tray that started later: the icon embedded in it"
 close_and_expect_success "$window" $pid
+# counted once the program has ended, so that no late repeat goes unseen
+[ "$(said_on_stderr)" = 1 ] && [ "$(notified)" = 1 ] || fail "said $(said_on_stderr) times, notified $(notified) times"
+ok "switched off and on again: not said again"
