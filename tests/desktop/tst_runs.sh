@@ -238,12 +238,23 @@ mkdir "$session_dir/term"
 cd "$session_dir/term"
 # The program holds SIGHUP, SIGINT and SIGTERM (bits 1, 2 and 15 of the mask) from its first
 # instruction until its session's end catches them. A busy machine may leave this poll behind the
-# hold (seen on two cores): then the signals are caught already.
+# hold (seen on two cores): then the signals are caught already. Until the program is executed its
+# process is still the shell's, which blocks SIGINT and SIGTERM around the fork and may have
+# inherited SIGHUP blocked from whatever started the test: then it shows all three blocked, and the
+# program, once executed, none until its first instruction. The name, read in the same look as the
+# masks, tells the two apart.
+program_name=$(basename "$kelvora")
 takes_session_signals() {
-    local held caught
-    held=$(sed -n 's/^SigBlk:\t//p' "/proc/$1/status" 2>/dev/null)
-    caught=$(sed -n 's/^SigCgt:\t//p' "/proc/$1/status" 2>/dev/null)
-    [ -n "$held" ] && [ -n "$caught" ] && (((0x$held & 0x4003) == 0x4003 || (0x$caught & 0x4003) == 0x4003))
+    local key value name='' held='' caught=''
+    while IFS=$'\t' read -r key value; do
+        case $key in
+        Name:) name=$value ;;
+        SigBlk:) held=$value ;;
+        SigCgt:) caught=$value ;;
+        esac
+    done <"/proc/$1/status" 2>/dev/null || true
+    [ "$name" = "${program_name:0:15}" ] && [ -n "$held" ] && [ -n "$caught" ] &&
+        (((0x$held & 0x4003) == 0x4003 || (0x$caught & 0x4003) == 0x4003))
 }
 starts=0
 for ms in $(seq 0 2 100); do
@@ -253,7 +264,7 @@ for ms in $(seq 0 2 100); do
     deadline=$((${EPOCHREALTIME/./} + 10000000))
     until takes_session_signals $pid; do
         ((${EPOCHREALTIME/./} < deadline)) && ! has_ended $pid ||
-            fail "the start neither holds nor catches SIGTERM: $(grep -E 'Sig(Blk|Cgt)' "/proc/$pid/status" | tr '\n' ' ')"
+            fail "the start neither holds nor catches SIGTERM: $(grep -E '^(Name|SigBlk|SigCgt)' "/proc/$pid/status" | tr '\n' ' ')"
     done
     [ "$ms" = 0 ] || sleep "$(printf '0.%03d' "$ms")"
     kill -TERM $pid
