@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <map>
+
 namespace
 {
 constexpr qint64 hour = 60;
@@ -20,6 +22,7 @@ class TestCountedTime : public QObject
 private Q_SLOTS:
     void duration_data();
     void duration();
+    void formsTakeTheirWidth();
     void widestInTheHour_data();
     void widestInTheHour();
     void badgeCount_data();
@@ -49,6 +52,21 @@ void TestCountedTime::duration()
     QFETCH(qint64, minutes);
 
     QTEST(durationText(minutes), "text");
+}
+
+// A table sizes its column by one text of each form, so each text of a form must be as long, and
+// forms must tell apart the texts that are not, from a clock set back to counts of years.
+void TestCountedTime::formsTakeTheirWidth()
+{
+    std::map<qint64, qsizetype> lengths;
+    for (qint64 minutes = -20000; minutes < 2000000; minutes += minutes < 20000 ? 1 : 997) {
+        const qsizetype length = durationText(minutes).size();
+        const auto [form, first] = lengths.try_emplace(durationForm(minutes), length);
+        QVERIFY2(form->second == length,
+            qPrintable(u"%1: \"%2\" in a form of %3 characters"_qs.arg(minutes).arg(durationText(minutes)).arg(form->second)));
+    }
+    QCOMPARE_NE(durationForm(hour - 1), durationForm(hour));
+    QCOMPARE_NE(durationForm(day + 5), durationForm(day + 10 * hour + 5));
 }
 
 void TestCountedTime::widestInTheHour_data()

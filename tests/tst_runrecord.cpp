@@ -82,6 +82,9 @@ void TestRunRecord::lineRoundTrip_data()
     RunRecord commas = run(RunEnd::Closed, 0, 5);
     commas.folder = u"/home/ann/a, \"b\" and c "_qs;
     QTest::newRow("a folder with commas, quotes and a trailing blank") << commas;
+    RunRecord quotes = run(RunEnd::Closed, 0, 5);
+    quotes.folder = u"\"\"/a\"\"\""_qs;
+    QTest::newRow("a folder of quotes, begun and ended by them") << quotes;
     RunRecord windows = run(RunEnd::Unexpected, 1, 2);
     windows.folder = u"C:\\Users\\Änne\\Документы"_qs;
     QTest::newRow("a Windows folder in other scripts") << windows;
@@ -141,6 +144,10 @@ void TestRunRecord::damagedLines_data()
     QTest::newRow("no folder") << QByteArray(whole).replace("/home/ann", "");
     QTest::newRow("binary bytes") << QByteArray("\x00\xff\xfe,\x01\x02\n", 8);
     QTest::newRow("an open quote") << QByteArray(whole).replace("/home/ann", "\"/home/ann");
+    QTest::newRow("an open quote after a doubled one") << QByteArray(whole).replace("/home/ann", "\"/home/\"\"ann");
+    QTest::newRow("a quote inside a bare field") << QByteArray(whole).replace("/home/ann", "/home/\"ann");
+    QTest::newRow("more after a closing quote") << QByteArray(whole).replace("/home/ann", "\"/home\"/ann");
+    QTest::newRow("a field too few") << QByteArray(whole).replace(",/home/ann", "");
 }
 
 void TestRunRecord::damagedLines()

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <cstdlib>
 
 namespace
 {
@@ -51,6 +52,25 @@ QString durationText(qint64 minutes)
         return CountedTimeText::tr("%1 d %2 h %3").arg(QString::number(days), QString::number(hours), rest);
     }
     return hours > 0 ? CountedTimeText::tr("%1 h %2").arg(QString::number(hours), rest) : rest;
+}
+
+qint64 durationForm(qint64 minutes)
+{
+    const auto digits = [](qint64 number) {
+        qint64 count = 1;
+        for (; number >= 10; number /= 10) {
+            ++count;
+        }
+        return count;
+    };
+    const qint64 whole = std::abs(minutes);
+    const qint64 days = whole / minutesPerDay;
+    const qint64 hours = whole % minutesPerDay / minutesPerHour;
+    // the minutes' digits (1 or 2), the hours' (1 or 2), the days' (up to 19) and the sign, each in
+    // places of its own, 0 where the text leaves it out
+    const qint64 hourDigits = days > 0 || hours > 0 ? digits(hours) : 0;
+    const qint64 dayDigits = days > 0 ? digits(days) : 0;
+    return digits(whole % minutesPerHour) + 10 * hourDigits + 100 * dayDigits + (minutes < 0 ? 10000 : 0);
 }
 
 QString widestInTheHourText(qint64 countedMinutes)

@@ -11,6 +11,11 @@
 /// hours while there are none: e.g. "0 min", "45 min", "3 h 12 min", "2 d 0 h 7 min", "-5 min".
 QString durationText(qint64 minutes);
 
+/// The form in which durationText() writes @p minutes, with the count of each number's digits, as
+/// one number: two counts of minutes with the same form take as many columns of a terminal in any
+/// language, as each digit takes one. E.g. the same for 3 h 12 min and 4 h 59 min, not for 10 h 0 min.
+qint64 durationForm(qint64 minutes);
+
 /// The widest text durationText() gives within the counted hour of @p countedMinutes, for a panel
 /// that keeps a label as wide as it from one minute to the next: the same hours and days with 59
 /// minutes, e.g. "59 min" for 0 to 59, "1 h 59 min" for 69, "2 d 3 h 59 min" for 2 d 3 h 7 min.

@@ -45,9 +45,9 @@ std::optional<RunEnd> runEndNamed(QStringView name)
 
 // A record is one line whatever a folder is called; the pictures of control characters show
 // where they stood.
-QString withControlPictures(const QString &text)
+QString withControlPictures(QStringView text)
 {
-    QString shown = text;
+    QString shown = text.toString();
     for (QChar &c : shown) {
         if (c.unicode() < 0x20) {
             c = QChar(char16_t(firstControlPicture + c.unicode()));
@@ -58,33 +58,53 @@ QString withControlPictures(const QString &text)
     return shown;
 }
 
-// The fields of one CSV line as RFC 4180 writes them; nothing where a quote does not close, or
-// stands where the RFC has none.
-std::optional<QStringList> csvFields(QStringView line)
+// The fields of one CSV line in the history's columns, as RFC 4180 writes them: views of @p line,
+// or of @p unquoted for a field whose quotes were doubled. Nothing where a quote does not close, or
+// stands where the RFC has none, or the fields are more or fewer. Views and not strings, as making
+// strings took most of the time that reading a long history takes.
+std::optional<std::array<QStringView, runRecordColumns>> csvFields(QStringView line, QString &unquoted)
 {
-    QStringList fields;
+    std::array<QStringView, runRecordColumns> fields;
+    qsizetype count = 0;
+    const auto take = [&fields, &count](QStringView field) {
+        if (count == runRecordColumns) {
+            return false;
+        }
+        fields[count++] = field;
+        return true;
+    };
     qsizetype at = 0;
     while (true) {
         if (at < line.size() && line[at] == u'"') {
-            QString field;
             ++at;
-            while (true) {
-                const qsizetype quote = line.indexOf(u'"', at);
-                if (quote < 0) {
-                    return std::nullopt;
-                }
-                field += line.sliced(at, quote - at);
-                at = quote + 1;
-                if (at >= line.size() || line[at] != u'"') {
-                    break;
-                }
-                // a doubled quote stands for one
-                field += u'"';
-                ++at;
+            qsizetype quote = line.indexOf(u'"', at);
+            if (quote < 0) {
+                return std::nullopt;
             }
-            fields.append(field);
+            QStringView field = line.sliced(at, quote - at);
+            at = quote + 1;
+            if (at < line.size() && line[at] == u'"') {
+                // a doubled quote stands for one; room for the whole line at once, so that the views
+                // into what is unquoted stay where they are
+                unquoted.reserve(line.size());
+                const qsizetype from = unquoted.size();
+                unquoted += field;
+                while (at < line.size() && line[at] == u'"') {
+                    unquoted += u'"';
+                    quote = line.indexOf(u'"', at + 1);
+                    if (quote < 0) {
+                        return std::nullopt;
+                    }
+                    unquoted += line.sliced(at + 1, quote - at - 1);
+                    at = quote + 1;
+                }
+                field = QStringView(unquoted).sliced(from);
+            }
+            if (!take(field)) {
+                return std::nullopt;
+            }
             if (at == line.size()) {
-                return fields;
+                break;
             }
             if (line[at] != u',') {
                 return std::nullopt;
@@ -92,17 +112,20 @@ std::optional<QStringList> csvFields(QStringView line)
         } else {
             const qsizetype comma = line.indexOf(u',', at);
             const QStringView field = line.sliced(at, (comma < 0 ? line.size() : comma) - at);
-            if (field.contains(u'"')) {
+            if (field.contains(u'"') || !take(field)) {
                 return std::nullopt;
             }
-            fields.append(field.toString());
             if (comma < 0) {
-                return fields;
+                break;
             }
             at = comma;
         }
         ++at;
     }
+    if (count != runRecordColumns) {
+        return std::nullopt;
+    }
+    return fields;
 }
 
 // The whole number that @p count digits of @p text from @p from make, or -1 where one is no digit.
@@ -154,7 +177,7 @@ std::optional<QDateTime> readTime(QStringView text)
     return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
-enum Column { StartedColumn, LastMinuteColumn, RunningTimeColumn, EndedColumn, EndColumn, FolderColumn, ColumnCount };
+enum Column { StartedColumn, LastMinuteColumn, RunningTimeColumn, EndedColumn, EndColumn, FolderColumn };
 } // namespace
 
 QString runEndName(RunEnd end)
@@ -223,15 +246,34 @@ QString timeWithOffset(const QDateTime &at)
     return text;
 }
 
-QString csvField(const QString &text)
+CsvLine::CsvLine()
 {
-    const bool needsQuotes = text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n')
+    // a run's line is some 130 characters, a long folder's name more
+    m_text.reserve(160);
+}
+
+CsvLine &CsvLine::add(QStringView text)
+{
+    if (!m_first) {
+        m_text += u',';
+    }
+    m_first = false;
+    const bool needsQuotes = std::any_of(text.begin(), text.end(),
+                                 [](QChar c) { return c == u',' || c == u'"' || c == u'\r' || c == u'\n'; })
         || text.startsWith(u' ') || text.endsWith(u' ');
     if (!needsQuotes) {
-        return text;
+        m_text += text;
+        return *this;
     }
-    QString doubled = text;
-    return u'"' % doubled.replace(u"\""_qs, u"\"\""_qs) % u'"';
+    m_text += u'"';
+    for (const QChar c : text) {
+        if (c == u'"') {
+            m_text += u'"';
+        }
+        m_text += c;
+    }
+    m_text += u'"';
+    return *this;
 }
 
 QList<RunRecord> newestFirst(QList<RunRecord> runs)
@@ -258,28 +300,22 @@ QByteArray runRecordHeader()
     return "started,last_minute,running_time,ended,end,folder\n";
 }
 
-QStringList runRecordFields(const RunRecord &run)
+std::array<QString, runRecordColumns> runRecordFields(const RunRecord &run)
 {
     return {timeWithOffset(run.started), run.lastMinute ? timeWithOffset(run.lastMinute->at) : QString(),
         run.lastMinute ? runningTimeText(run.lastMinute->counters) : QString(),
         run.ended ? timeWithOffset(*run.ended) : QString(), runEndName(run.end), run.folder};
 }
 
-QString csvRow(const QStringList &fields)
-{
-    QStringList quoted;
-    quoted.reserve(fields.size());
-    for (const QString &field : fields) {
-        quoted.append(csvField(field));
-    }
-    return quoted.join(u',');
-}
-
 QByteArray runRecordLine(const RunRecord &run)
 {
-    QStringList fields = runRecordFields(run);
-    fields.last() = withControlPictures(run.folder);
-    return (csvRow(fields) % u'\n').toUtf8();
+    std::array<QString, runRecordColumns> fields = runRecordFields(run);
+    fields.back() = withControlPictures(run.folder);
+    CsvLine line;
+    for (const QString &field : fields) {
+        line.add(field);
+    }
+    return (line.text() % u'\n').toUtf8();
 }
 
 std::optional<RunRecord> readRunRecordLine(QByteArrayView line)
@@ -289,8 +325,10 @@ std::optional<RunRecord> readRunRecordLine(QByteArrayView line)
         return std::nullopt;
     }
     line.chop(line.endsWith("\r\n") ? 2 : 1);
-    const std::optional<QStringList> fields = csvFields(QString::fromUtf8(line));
-    if (!fields || fields->size() != ColumnCount) {
+    const QString text = QString::fromUtf8(line);
+    QString unquoted;
+    const std::optional<std::array<QStringView, runRecordColumns>> fields = csvFields(text, unquoted);
+    if (!fields) {
         return std::nullopt;
     }
     RunRecord run;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 /// How a run ended, as the history of runs names it.
@@ -75,16 +76,28 @@ QByteArray runRecordLine(const RunRecord &run);
 /// anything that is not a whole record, a line cut short of its end among them.
 std::optional<RunRecord> readRunRecordLine(QByteArrayView line);
 
-/// The fields of @p run in the history's columns, before a CSV line quotes them: started,
-/// last_minute, running_time, ended, end and folder; empty where the run has none.
-QStringList runRecordFields(const RunRecord &run);
+/// The history's columns: started, last_minute, running_time, ended, end and folder.
+inline constexpr qsizetype runRecordColumns = 6;
 
-/// @p fields as one CSV line without its line end: each as csvField() writes it, between commas.
-QString csvRow(const QStringList &fields);
+/// The fields of @p run in the history's columns, before a CSV line quotes them; empty where the
+/// run has none.
+std::array<QString, runRecordColumns> runRecordFields(const RunRecord &run);
 
-/// @p text as a field of a CSV line, as RFC 4180 writes it: between quotes, its quotes doubled, when
-/// it holds a comma, a quote or a line break or has a blank at an end; e.g. "a,b" gives "\"a,b\"".
-QString csvField(const QString &text);
+/// One CSV line without its line end, its fields as RFC 4180 writes them: between quotes, their
+/// quotes doubled, where one holds a comma, a quote or a line break or has a blank at an end; e.g.
+/// the fields "a,b" and "c" give "\"a,b\",c".
+class CsvLine
+{
+public:
+    CsvLine();
+    /// Adds @p text as the line's next field.
+    CsvLine &add(QStringView text);
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+    bool m_first = true;
+};
 
 /// A time as the history writes it: ISO 8601 to the second with its UTC offset, e.g.
 /// "2026-12-16T09:26:30+01:00" or "2026-07-01T10:00:00+00:00".

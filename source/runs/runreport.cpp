@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <set>
 #include <vector>
 
 namespace
@@ -104,35 +105,56 @@ Row textRow(const RunRecord &run)
         clockSpanText(run), endInWords(run.end), run.folder};
 }
 
-void widen(Widths &widths, const Row &row)
+// The columns of a table of runs: the headings' and the times', which take the same room in every
+// row, and the widest of the runs' other texts.
+class TableWidths
 {
-    for (std::size_t column = 0; column < row.size(); ++column) {
-        widths[column] = std::max(widths[column], columnsOf(row[column]));
+public:
+    TableWidths()
+    {
+        const Row headingRow = headings();
+        for (std::size_t column = 0; column < headingRow.size(); ++column) {
+            m_widths[column] = columnsOf(headingRow[column]);
+        }
+        const qsizetype timeWidth = readableTime(QDateTime::fromSecsSinceEpoch(0, Qt::UTC)).size();
+        for (const RunColumn column : {RunColumn::Started, RunColumn::EndedOrLastSeen}) {
+            widenColumn(column, timeWidth);
+        }
     }
-}
 
-// The widths that a run's row needs, without the times, which take the same room in every row.
-void widen(Widths &widths, const RunRecord &run)
-{
-    widths[std::size_t(RunColumn::Counted)]
-        = std::max(widths[std::size_t(RunColumn::Counted)], columnsOf(durationText(run.countedMinutes())));
-    widths[std::size_t(RunColumn::ClockSpan)]
-        = std::max(widths[std::size_t(RunColumn::ClockSpan)], columnsOf(clockSpanText(run)));
-    widths[std::size_t(RunColumn::HowItEnded)]
-        = std::max(widths[std::size_t(RunColumn::HowItEnded)], columnsOf(endInWords(run.end)));
-}
+    void widen(const RunRecord &run)
+    {
+        widenDuration(RunColumn::Counted, run.countedMinutes());
+        if (run.clockSpanDiffers()) {
+            widenDuration(RunColumn::ClockSpan, *run.clockMinutes());
+        }
+        if (isNew(RunColumn::HowItEnded, qint64(run.end))) {
+            widenColumn(RunColumn::HowItEnded, columnsOf(endInWords(run.end)));
+        }
+    }
 
-// The widths of the headings and of the times, which every table has.
-Widths firstWidths()
-{
-    Widths widths {};
-    widen(widths, headings());
-    const qsizetype timeWidth = readableTime(QDateTime::fromSecsSinceEpoch(0, Qt::UTC)).size();
-    widths[std::size_t(RunColumn::Started)] = std::max(widths[std::size_t(RunColumn::Started)], timeWidth);
-    widths[std::size_t(RunColumn::EndedOrLastSeen)]
-        = std::max(widths[std::size_t(RunColumn::EndedOrLastSeen)], timeWidth);
-    return widths;
-}
+    const Widths &widths() const { return m_widths; }
+
+private:
+    // A duration's text is made once for each of its forms: made for each of a million runs, it
+    // took a fifth of the table's time.
+    void widenDuration(RunColumn column, qint64 minutes)
+    {
+        if (isNew(column, durationForm(minutes))) {
+            widenColumn(column, columnsOf(durationText(minutes)));
+        }
+    }
+
+    bool isNew(RunColumn column, qint64 value) { return m_seen.insert({column, value}).second; }
+
+    void widenColumn(RunColumn column, qsizetype columns)
+    {
+        m_widths[std::size_t(column)] = std::max(m_widths[std::size_t(column)], columns);
+    }
+
+    Widths m_widths {};
+    std::set<std::pair<RunColumn, qint64>> m_seen;
+};
 
 QByteArray textLine(const Row &row, const Widths &widths)
 {
@@ -146,11 +168,13 @@ QByteArray textLine(const Row &row, const Widths &widths)
 QByteArray csvLine(const RunRecord &run)
 {
     const std::optional<qint64> clock = run.clockMinutes();
-    QStringList fields = runRecordFields(run);
+    const std::array<QString, runRecordColumns> fields = runRecordFields(run);
+    CsvLine line;
+    line.add(fields[0]).add(fields[1]).add(fields[2]);
     // the minutes after the running time, where a spreadsheet reads them as numbers
-    fields.insert(3, QString::number(run.countedMinutes()));
-    fields.insert(4, clock ? QString::number(*clock) : QString());
-    return (csvRow(fields) % u"\r\n").toUtf8();
+    line.add(QString::number(run.countedMinutes())).add(clock ? QString::number(*clock) : QString());
+    line.add(fields[3]).add(fields[4]).add(fields[5]);
+    return (line.text() % u"\r\n").toUtf8();
 }
 
 // @p text as a JSON string, as Qt's JSON document writes it: UTF-8, with the quote, the backslash
@@ -237,7 +261,7 @@ void addJsonText(QByteArray &json, const std::optional<QString> &text)
 class JsonMembers
 {
 public:
-    JsonMembers(QByteArray &json, int level) : m_json(json), m_indent(4 * level, ' ') { }
+    JsonMembers(QByteArray &json, int level) : m_json(json), m_indent(blanks.first(4 * level)) { }
     QByteArray &next(QStringView name)
     {
         if (!m_first) {
@@ -250,14 +274,20 @@ public:
     }
 
 private:
+    // deep enough for a run's members, the deepest
+    static constexpr QByteArrayView blanks = "            ";
     QByteArray &m_json;
-    const QByteArray m_indent;
+    const QByteArrayView m_indent;
     bool m_first = true;
 };
 
 QByteArray jsonRun(const RunRecord &run)
 {
-    QByteArray json = "        {\n";
+    QByteArray json;
+    // a run's object is some 450 bytes, and each string is given room for its most before it is
+    // cut to what it takes
+    json.reserve(1024);
+    json += "        {\n";
     JsonMembers members(json, 3);
     const std::optional<qint64> clock = run.clockMinutes();
     members.next(u"clock_minutes") += clock ? QByteArray::number(*clock) : QByteArray("null");
@@ -407,10 +437,11 @@ QByteArray runsReport(const RunsRead &read, RunsFormat format)
     Output output(write);
     Report writer(format, output);
     writer.writeHead(read.opened);
-    ReportParts parts {read.historyPath, read.opened, read.damagedLines, runFigures(read.runs), firstWidths()};
+    TableWidths widths;
     for (const RunRecord &run : read.runs) {
-        widen(parts.widths, run);
+        widths.widen(run);
     }
+    const ReportParts parts {read.historyPath, read.opened, read.damagedLines, runFigures(read.runs), widths.widths()};
     writer.writeBeforeRuns(parts);
     if (read.opened) {
         for (const RunRecord &run : newestFirst(read.runs)) {
@@ -428,13 +459,14 @@ RunsRead writeRunsReport(RunsReader &reader, RunsFormat format, const std::funct
     writer.writeHead(reader.opened());
     output.flush();
 
-    ReportParts parts {reader.historyPath(), reader.opened(), {}, {}, firstWidths()};
+    ReportParts parts {reader.historyPath(), reader.opened(), {}, {}, {}};
+    TableWidths widths;
     // the runs' places alone, 16 bytes a run, where the runs themselves would take hundreds
     std::vector<RunPlace> places;
-    const auto count = [&parts, &places, format](const RunRecord &run, qint64 at) {
+    const auto count = [&parts, &widths, &places, format](const RunRecord &run, qint64 at) {
         parts.figures.count(run);
         if (format == RunsFormat::Text) {
-            widen(parts.widths, run);
+            widths.widen(run);
         }
         places.push_back({run.started.toMSecsSinceEpoch(), at});
     };
@@ -445,6 +477,7 @@ RunsRead writeRunsReport(RunsReader &reader, RunsFormat format, const std::funct
     for (qsizetype i = 0; i < unfinished.size(); ++i) {
         count(unfinished[i], firstUnfinished + i);
     }
+    parts.widths = widths.widths();
     writer.writeBeforeRuns(parts);
     if (reader.opened()) {
         std::sort(places.begin(), places.end());
