@@ -432,8 +432,12 @@ start_notification_server() {
 has_accessibility_bus() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
-# The AT-SPI bus on the session's bus, which a program asks for as it starts.
+# The AT-SPI bus on the session's bus, which a program asks for as it starts. In the sanitizer
+# build, the programs started after it trace their leaks through Qt's frames too: Qt's bridge to
+# the bus leaves one of its own when a key closes a dialog, known only by the frame that calls it.
 start_accessibility_bus() {
+    [ -z "${ASAN_OPTIONS:-}" ] || [[ "$ASAN_OPTIONS" == *fast_unwind_on_malloc=0* ]] ||
+        export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
     /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$session_dir/at-spi.log" &
     session_pids+=($!)
     wait_until 10 has_accessibility_bus || fail "no AT-SPI bus: $(cat "$session_dir/at-spi.log")"

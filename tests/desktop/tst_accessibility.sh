@@ -8,9 +8,6 @@
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/session.sh"
 kelvora=$1
-# in the sanitizer build, leaks are traced through Qt's frames too, for the one of Qt's own that
-# a key closing a dialog leaves when the accessibility bus is on
-[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 start_session
 cd "$session_dir"
 
