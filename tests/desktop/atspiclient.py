@@ -36,6 +36,21 @@ def x(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
+def visible_windows(window):
+    """The X windows that the process of the given window shows, managed or not, as a popup menu is."""
+    pid = x("xdotool", "getwindowpid", window).strip()
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", pid], capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def show_menu(frame, window):
+    """The frame's ShowMenu action, waiting until its menu is on the screen: the action's answer comes
+    before the menu shows, and a key pressed before it is there goes to the window beneath."""
+    shown = len(visible_windows(window))
+    frame.queryAction().doAction(0)
+    wait_for("the context menu on the screen after ShowMenu", 3, lambda: len(visible_windows(window)) > shown)
+
+
 def application():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "KelVora":

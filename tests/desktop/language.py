@@ -8,7 +8,7 @@ import re
 import sys
 
 import pyatspi
-from atspiclient import application, fail, focused, let_events_in, ok, top_levels, wait_for, x
+from atspiclient import application, fail, focused, let_events_in, ok, show_menu, top_levels, wait_for, x
 
 window = sys.argv[1]
 MENU_ITEMS = ["Frühere Läufe…", "Laufzeit im Statusbereich"]
@@ -31,6 +31,7 @@ frames = top_levels(pyatspi.ROLE_FRAME)
 if len(frames) != 1:
     fail(f"{len(frames)} frames")
 
+
 def push_buttons(node):
     found = [node] if node.getRole() == pyatspi.ROLE_PUSH_BUTTON else []
     for child in node:
@@ -48,7 +49,7 @@ if len(days_remaining) != 1:
     fail(f"the window's push buttons are {[button.name for button in push_buttons(frame)]}")
 
 # each item in turn, as Down moves through the menu, the next Down once the focus is on the item
-frame.queryAction().doAction(0)
+show_menu(frame, window)
 for count in range(1, len(MENU_ITEMS) + 1):
     x("xdotool", "key", "Down")
     items = wait_for(f"the focus on {count} menu items", 3, lambda: len(focused_menu_items()) >= count and focused_menu_items())
@@ -57,6 +58,7 @@ x("xdotool", "key", "Escape")
 if items[: len(MENU_ITEMS)] != MENU_ITEMS:
     fail(f"the context menu's items read {items}")
 ok(f"the context menu's items read {', '.join(items[:len(MENU_ITEMS)])}")
+
 
 # Space on Days Remaining:, which has the focus in the restored window again once the menu is closed,
 # opens the prompt

@@ -10,7 +10,7 @@ import sys
 import time
 
 import pyatspi
-from atspiclient import application, fail, focused, let_events_in, ok, top_levels, wait_for, x
+from atspiclient import application, fail, focused, let_events_in, ok, show_menu, top_levels, wait_for, x
 
 window = sys.argv[1]
 counting_folder = sys.argv[2]
@@ -188,7 +188,7 @@ if actions(frame) != ["ShowMenu"]:
 
 def open_earlier_runs():
     focused.clear()
-    frame.queryAction().doAction(0)
+    show_menu(frame, window)
     x("xdotool", "key", "Down")
     wait_for_focus("the menu item Earlier runs… after ShowMenu and Down", 3, "menu item", "Earlier runs\u2026")
     x("xdotool", "key", "Return")
